@@ -1,6 +1,6 @@
 // Time and peak heap of one thorough move per game, level and fixed position,
-// next to the exhaustive search (the first version of the program) on the same
-// positions. The moves must agree: a differing move fails the run.
+// next to the plain exhaustive minimax, which the fast search must agree with, on
+// the same positions. The moves must agree: a differing move fails the run.
 
 #include <benchmark/benchmark.h>
 

@@ -34,8 +34,6 @@ public:
     // false when the person cancelled it.
     bool ejecutar();
 
-    Modo dameModo() const { return modo; }
-
 private:
     Modo modo;
 };

@@ -153,7 +153,6 @@ int msPausados()
 
 void responderDialogo(const std::string& fichero) { estado().respuestas.emplace_back(fichero); }
 void cancelarDialogo() { estado().respuestas.emplace_back(std::nullopt); }
-std::size_t respuestasPendientes() { return estado().respuestas.size(); }
 
 void reiniciar()
 {

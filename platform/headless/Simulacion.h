@@ -33,8 +33,6 @@ int msPausados();
 // Queues the answer of the next dialog: a file name, or a cancel.
 void responderDialogo(const std::string& fichero);
 void cancelarDialogo();
-// Dialog answers still queued (a run with none left is a cancel).
-std::size_t respuestasPendientes();
 
 // Forgets the record and the queued answers.
 void reiniciar();

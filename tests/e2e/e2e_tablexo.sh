@@ -11,82 +11,11 @@ build=$1
 cerrar=$2
 [ -n "${DISPLAY:-}" ] || { echo "FALLO: no hay DISPLAY" >&2; exit 1; }
 
-tmp=$(mktemp -d)
-PID=""
-limpiar() {
-  [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap limpiar EXIT
-
-fallo() {
-  echo "FALLO: $*" >&2
-  xwd -root -silent 2>/dev/null | /usr/bin/convert xwd:- png:"$build/e2e_fallo.png" 2>/dev/null &&
-    echo "(pantalla en $build/e2e_fallo.png)" >&2
-  exit 1
-}
-
-# esperar <what> <seconds> <command...>: polls the command until it succeeds.
-esperar() {
-  local que=$1 segundos=$2
-  shift 2
-  local fin=$((SECONDS + segundos))
-  until "$@"; do
-    [ "$SECONDS" -lt "$fin" ] || fallo "no llegó: $que"
-    sleep 0.1
-  done
-}
-
-visibles() { xdotool search --onlyvisible "$@" 2>/dev/null || true; }
-es_visible() { visibles --name '.' | grep -qx "$1"; }
-no_visible() { ! es_visible "$1"; }
-titulo_es() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
-transitoria() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; }
-
-# The program's windows (not its message boxes or menus), oldest first.
-ventanas() {
-  local w
-  for w in $(visibles --class '^Tablexo$'); do transitoria "$w" || echo "$w"; done
-}
-# A message box of the program: a window titled "Tablexo" that stands for another.
-mensaje() {
-  local w
-  for w in $(visibles --name '^Tablexo$'); do transitoria "$w" && echo "$w"; done
-  return 0
-}
-hay_mensaje() { [ -n "$(mensaje)" ]; }
-no_hay_mensaje() { [ -z "$(mensaje)" ]; }
-dialogo() { visibles --name "^$1\$" | head -n1; }
-hay_dialogo() { [ -n "$(dialogo "$1")" ]; }
-no_hay_dialogo() { [ -z "$(dialogo "$1")" ]; }
-
-geometria() { # <window>: "x y width height"
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
-geometria_es() { [ "$(geometria "$1")" = "$2" ]; }
-
-teclas() { # <window> <keys...>: typed with the window focused, one at a time
-  local w=$1
-  shift
-  xdotool windowfocus --sync "$w"
-  xdotool key --delay 250 "$@"
-}
+source "$(dirname "$0")/comun.sh"
 
 # ---- installing ----
-prefijo=$tmp/prefijo
-cmake --install "$build" --prefix "$prefijo" >/dev/null
-prog=$prefijo/bin/tablexo
-datos=$prefijo/share/tablexo
-for f in "$prog" "$datos/fichaA.bmp" "$datos/OteloP.bmp" "$prefijo/share/applications/tablexo.desktop" \
-         "$prefijo/share/icons/hicolor/48x48/apps/tablexo.png"; do
-  [ -e "$f" ] || fallo "no se instaló $f"
-done
-grep -qx 'Categories=Game;BoardGame;' "$prefijo/share/applications/tablexo.desktop" || fallo "categorías del .desktop"
-
-export HOME=$tmp/casa
-mkdir -p "$HOME" "$tmp/trabajo"
-cd "$tmp/trabajo"   # no pictures here: the program must find its own
+instalar
+leer_colores
 
 # ---- without its pictures it refuses to start ----
 mkdir "$tmp/suelto"
@@ -103,30 +32,6 @@ wait "$PID" || codigo=$?
 PID=""
 [ "$codigo" -eq 1 ] || fallo "sin imágenes terminó con $codigo, no con 1"
 grep -q 'fichaA.bmp' "$tmp/error.txt" || fallo "el error no nombra la imagen: $(cat "$tmp/error.txt")"
-
-# ---- the board on the screen ----
-color_de() { /usr/bin/convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
-colorA=$(color_de "$datos/fichaA.bmp" 25 25)
-colorB=$(color_de "$datos/fichaB.bmp" 25 25)
-colorN=$(color_de "$datos/fichaN.bmp" 25 25)
-[ "$colorA" != "$colorB" ] && [ "$colorA" != "$colorN" ] && [ "$colorB" != "$colorN" ] ||
-  fallo "las fichas no se distinguen por su centro"
-
-# tablero <window>: the Connect 4 board of its client area, one row a line: A person, B computer, . empty.
-tablero() {
-  local x0 y0 ancho alto formato="" f c
-  read -r x0 y0 ancho alto < <(geometria "$1")
-  y0=$((y0 + 25))   # the menu bar sits above the client area
-  for f in 0 1 2 3 4 5; do
-    for c in 0 1 2 3 4 5 6 7; do formato+="%[pixel:p{$((x0 + 50 * c + 25)),$((y0 + 50 * f + 25))}] "; done
-    formato+=$'\n'
-  done
-  xwd -root -silent | /usr/bin/convert xwd:- -format "$formato" info: |
-    awk -v a="$colorA" -v b="$colorB" -v n="$colorN" \
-      '{ s = ""; for (i = 1; i <= NF; i++) s = s ($i == a ? "A" : $i == b ? "B" : $i == n ? "." : "?"); print s }'
-}
-fichas() { tablero "$1" | tr -cd "$2" | wc -c; }
-tiene_fichas() { [ "$(fichas "$1" A)" -eq "$2" ] && [ "$(fichas "$1" B)" -eq "$3" ] && [ "$(fichas "$1" '?')" -eq 0 ]; }
 
 # ---- the program ----
 timeout 120 "$prog" &

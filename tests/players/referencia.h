@@ -1,8 +1,8 @@
 #ifndef TESTS_PLAYERS_REFERENCIA_H
 #define TESTS_PLAYERS_REFERENCIA_H
 
-// The computer's move by plain exhaustive minimax, the way the first version
-// of the program chose it: every valid cell of every node is tried (all eight
+// The computer's move by plain exhaustive minimax, the search that the fast
+// one must agree with: every valid cell of every node is tried (all eight
 // Othello pass cells too), every node is valued, nothing is pruned or
 // reordered. The tests and the benchmark hold the fast search against it.
 //

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Posiciones, Diferencial, testing::ValuesIn(CASOS), nomb
 TEST(Referencia, ArbolCompletoYRecursionCoinciden)
 {
     // The reference itself: the whole tree, built with Arbol, gives the recursion's
-    // move and makes the node counts of the first version of the program.
+    // move and has the node counts of a full tree of Connect 4 to each depth.
     tJuegoConecta4 c4(8, 6, JUGADOR2);
     const std::size_t esperados[] = {0, 8, 72, 584, 4680};
     for (int p = 1; p <= 4; ++p) {
