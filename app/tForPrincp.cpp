@@ -429,7 +429,11 @@ void TForm1::Guardar1Click()
 void TForm1::Cargar1Click()
 {
     if (!OpenDlg.ejecutar()) return;
-    const std::string fichero = OpenDlg.nombreFichero;
+    cargarPartida(OpenDlg.nombreFichero);
+}
+
+void TForm1::cargarPartida(const std::string& fichero)
+{
     std::vector<std::uint8_t> datos;
     std::string error;
     if (!leerFichero(fichero, datos, error)) {

@@ -77,6 +77,11 @@ public:
     void OtraVentana1Click();
     void Salir2Click();
 
+    // Loads the saved match in fichero as Cargar does once its dialog has
+    // given the name: a file that cannot be read or is not a saved match is
+    // refused with a message and the window stays as it was.
+    void cargarPartida(const std::string& fichero);
+
 protected:
     // The view and the opponent of a new match; tests put their own in here.
     virtual tInterfazGrafT2* crearInterfaz();
