@@ -78,7 +78,8 @@ LecturaPartida leerPartida(const std::uint8_t* datos, std::size_t tamano)
     const std::uint64_t esperado = BYTES_CABECERA + std::uint64_t{BYTES_JUGADA} * n;
     if (tamano != esperado)
         return rechazo("el fichero mide " + texto(tamano) + " bytes, pero anuncia " + texto(n) +
-                       " jugadas, que ocuparían " + texto(esperado) + " bytes");
+                       (n == 1 ? " jugada, que ocuparía " : " jugadas, que ocuparían ") + texto(esperado) +
+                       " bytes");
 
     LecturaPartida r;
     PartidaGuardada& p = r.partida;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ namespace {
 Formulario* ventanaPrincipal = nullptr;
 std::vector<Formulario*> pendientes;
 
-// The text shown for an error that no handler caught: the error's own message.
+// The text shown for an error that no handler caught: the message of the
+// program's own errors; a library's (std::exception::what) is English and
+// technical, so it is never shown.
 std::string textoDeError(std::exception_ptr error)
 {
     try {
@@ -32,8 +35,9 @@ std::string textoDeError(std::exception_ptr error)
         return e.dameMensaje();
     } catch (const EInterfaz& e) {
         return e.dameMensaje();
-    } catch (const std::exception& e) {
-        return std::string("Error inesperado: ") + e.what();
+    } catch (const std::bad_alloc&) {
+        return "No queda memoria libre para terminar la orden. Cierre otras ventanas o programas e "
+               "inténtelo de nuevo.";
     } catch (...) {
         return "Error inesperado.";
     }

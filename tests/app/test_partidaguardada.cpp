@@ -103,9 +103,9 @@ TEST(PartidaGuardada, RefusesEveryKindOfBadFileNamingTheProblem)
     const Caso casos[] = {
         {"empty", {}, "mide 0 bytes"},
         {"shorter than the settings", {1, 1, 0, 1, 0, 0, 0}, "al menos 8"},
-        {"one byte too many", largo, "anuncia 1 jugadas"},
+        {"one byte too many", largo, "anuncia 1 jugada, que ocuparía 16 bytes"},
         {"truncated move", corto, "mide 23 bytes"},
-        {"huge count", enorme, "anuncia 4294967295 jugadas"},
+        {"huge count", enorme, "anuncia 4294967295 jugadas, que ocuparían"},
         {"game 0", fichero(0, 1, 0, 1, {}), "el juego (0)"},
         {"game 4", fichero(4, 1, 0, 1, {}), "el juego (4)"},
         {"opponent 0", fichero(1, 0, 0, 1, {}), "tipo de jugador (0)"},

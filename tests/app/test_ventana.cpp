@@ -1,10 +1,12 @@
 // The window driven through its menus, clicks and close box on the headless
 // platform: menu choices, whole matches, messages, undo, and the window tree.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -495,9 +497,16 @@ TEST_F(Ventana, ClosingTheMainWindowOnlyHidesIt)
 TEST_F(Ventana, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn)
 {
     Aplicacion::despachar([] { throw EJuego("Error de juego: La columna esta llena."); });
-    Aplicacion::despachar([] { throw std::runtime_error("x"); });
-    EXPECT_EQ(simulacion::mensajes(),
-              (std::vector<std::string>{"Error de juego: La columna esta llena.", "Error inesperado: x"}));
+    Aplicacion::despachar([] { throw std::runtime_error("vector::_M_range_check"); });
+    Aplicacion::despachar([] { throw std::bad_alloc(); });
+    Aplicacion::despachar([] { throw 7; });
+    const std::vector<std::string> mensajes = simulacion::mensajes();
+    ASSERT_EQ(mensajes.size(), 4u);
+    EXPECT_EQ(mensajes[0], "Error de juego: La columna esta llena.");
+    // A library's own English text never reaches the person.
+    EXPECT_EQ(mensajes[1], "Error inesperado.");
+    EXPECT_THAT(mensajes[2], ::testing::StartsWith("No queda memoria libre"));
+    EXPECT_EQ(mensajes[3], "Error inesperado.");
 }
 
 }  // namespace
