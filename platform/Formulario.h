@@ -52,7 +52,10 @@ public:
     void ponerMenu(MenuPrincipal& menu);
 
     void mostrar();
+    // Shown on the screen now (not minimised, hidden or on another desktop).
     bool visible() const;
+    // Shown and not closed since, wherever it is: a minimised window is open.
+    bool abierto() const;
     // Closes the window as its close box does: runs alCerrar, hides it, and
     // destroys it later if alCerrar asks so. Closing the application's main
     // window ends the program's loop.

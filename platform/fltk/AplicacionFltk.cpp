@@ -6,12 +6,14 @@
 #include <FL/fl_ask.H>
 #include <FL/x.H>
 
+#include <cctype>
 #include <chrono>
 #include <thread>
 
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Formulario.h"
+#include "platform/fltk/Interno.h"
 
 namespace {
 
@@ -52,9 +54,13 @@ void traducirTextos()
 int despacharEvento(int evento, Fl_Window* ventana)
 {
     const bool tecla = evento == FL_KEYBOARD || evento == FL_SHORTCUT;
-    if (tecla && Fl::grab() && !Fl::event_state(FL_ALT | FL_CTRL | FL_META) && Fl::e_length == 1 &&
-        Fl::e_text[0] >= 'a' && Fl::e_text[0] <= 'z')
+    const bool letra = tecla && Fl::e_length == 1 && std::isalnum(static_cast<unsigned char>(Fl::e_text[0]));
+    if (letra && Fl::grab() && !Fl::event_state(FL_ALT | FL_CTRL | FL_META) && Fl::e_text[0] >= 'a' &&
+        Fl::e_text[0] <= 'z')
         Fl::e_text[0] = static_cast<char>(Fl::e_text[0] - 'a' + 'A');
+    const bool modificador = Fl::event_key() >= FL_Shift_L && Fl::event_key() <= FL_Alt_R;
+    const bool mueve = (tecla && !modificador) || evento == FL_PUSH || evento == FL_MOVE || evento == FL_DRAG;
+    if (Fl::grab() && mueve && !letra) actoEnMenu();
     return Fl::handle_(evento, ventana);
 }
 
@@ -75,7 +81,7 @@ void Aplicacion::ejecutar(Formulario& principal)
     ponerPrincipal(&principal);
     principal.mostrar();
     // Closed windows are destroyed here, between events, when none of their handlers runs.
-    while (principal.visible()) {
+    while (principal.abierto()) {
         Fl::wait();
         procesarPendientes();
     }

@@ -5,8 +5,12 @@
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,8 +18,11 @@
 #include "platform/Aplicacion.h"
 #include "platform/Formulario.h"
 #include "platform/fltk/AreaLienzo.h"
+#include "platform/fltk/Interno.h"
 
 namespace {
+
+Fl_Window* enCurso = nullptr;
 
 constexpr int ALTO_MENU = 25;
 constexpr int ANCHO_INICIAL = 363;
@@ -33,7 +40,7 @@ public:
             const int px = Fl::event_x() - x();
             const int py = Fl::event_y() - y();
             Formulario& f = dueno;
-            Aplicacion::despachar([&f, px, py] {
+            despacharEn(window(), [&f, px, py] {
                 if (f.alSoltarRaton) f.alSoltarRaton(px, py);
             });
             return 1;
@@ -46,34 +53,196 @@ private:
 };
 
 // Closes the form as its close box asks; Escape reaches here too and is ignored.
-void alPedirCierre(Fl_Widget*, void* datos)
+void alPedirCierre(Fl_Widget* w, void* datos)
 {
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
     Formulario* f = static_cast<Formulario*>(datos);
-    Aplicacion::despachar([f] { f->cerrar(); });
+    despacharEn(w->as_window(), [f] { f->cerrar(); });
 }
 
-// Alt and the letter after the "&" of a caption; 0 when it has none.
+// The letter after the "&" of a caption, in lower case; 0 when it has none.
+int letraDeAcceso(const char* titulo)
+{
+    const char* p = titulo ? std::strchr(titulo, '&') : nullptr;
+    if (!p || !p[1] || p[1] == '&') return 0;
+    return std::tolower(static_cast<unsigned char>(p[1]));
+}
+
+// Alt and the caption's access letter; 0 when it has none.
 int teclaDeAcceso(const std::string& titulo)
 {
-    const std::string::size_type p = titulo.find('&');
-    if (p == std::string::npos || p + 1 >= titulo.size()) return 0;
-    const unsigned char letra = static_cast<unsigned char>(titulo[p + 1]);
-    return FL_ALT | std::tolower(letra);
+    const int letra = letraDeAcceso(titulo.c_str());
+    return letra ? FL_ALT | letra : 0;
 }
 
-void alElegirMenu(Fl_Widget*, void* datos)
+void alElegirMenu(Fl_Widget* w, void* datos)
 {
     ElementoMenu* e = static_cast<ElementoMenu*>(datos);
-    Aplicacion::despachar([e] { e->pulsar(); });
+    despacharEn(w->window(), [e] { e->pulsar(); });
 }
 
+// The items from the level that starts at nivel down to item: each the item
+// of its level that leads to item, item last; empty when item is not below nivel.
+std::vector<const Fl_Menu_Item*> camino(const Fl_Menu_Item* nivel, const Fl_Menu_Item* item)
+{
+    for (const Fl_Menu_Item* m = nivel; m && m->text; m = m->next()) {
+        if (m == item) return {m};
+        if (m->flags & FL_SUBMENU) {
+            std::vector<const Fl_Menu_Item*> dentro = camino(m + 1, item);
+            if (!dentro.empty()) {
+                dentro.insert(dentro.begin(), m);
+                return dentro;
+            }
+        }
+    }
+    return {};
+}
+
+// The first item of the level that holds item, found from the level at nivel.
+const Fl_Menu_Item* inicioDeNivel(const Fl_Menu_Item* nivel, const Fl_Menu_Item* item)
+{
+    const std::vector<const Fl_Menu_Item*> c = camino(nivel, item);
+    return c.size() < 2 ? nivel : c[c.size() - 2] + 1;
+}
+
+// Counts the person's acts inside an open menu other than a letter, each of
+// which may move the highlight away from where a shared key put it.
+unsigned long actosEnMenu = 0;
+
+// The letter typed to pick the item a menu has just returned; 0 when it was
+// picked otherwise (Enter, the mouse).
+int letraQueEligio()
+{
+    if (Fl::event() != FL_KEYBOARD && Fl::event() != FL_SHORTCUT) return 0;
+    if (Fl::event_length() != 1) return 0;
+    const unsigned char c = static_cast<unsigned char>(Fl::event_text()[0]);
+    return std::isalnum(c) ? std::tolower(c) : 0;
+}
+
+// The bar of the window's menu. In an open menu FLTK picks the first item
+// whose access key is typed; where several items of that menu share the key,
+// the key here only moves the highlight to the next of them, round and round,
+// and Enter picks the highlighted one. A key that one item alone has still
+// picks it at once.
+class BarraMenu : public Fl_Menu_Bar {
+public:
+    using Fl_Menu_Bar::Fl_Menu_Bar;
+
+    int handle(int evento) override
+    {
+        if (!menu() || !menu()->text) return Fl_Menu_Bar::handle(evento);
+        if (evento == FL_PUSH) {
+            desplegar(nullptr);
+            return 1;
+        }
+        if (evento == FL_SHORTCUT && visible_r()) {
+            const Fl_Menu_Item* titulo = menu()->find_shortcut(nullptr, true);
+            if (titulo && titulo->submenu()) {
+                desplegar(titulo);
+                return 1;
+            }
+        }
+        return Fl_Menu_Bar::handle(evento);
+    }
+
+private:
+    // Opens the menu (at titulo, when given) and picks what the person chooses.
+    void desplegar(const Fl_Menu_Item* titulo)
+    {
+        resaltado = nullptr;
+        for (;;) {
+            const Fl_Menu_Item* v = menu()->pulldown(x(), y(), w(), h(), titulo, this, nullptr, 1);
+            const int letra = letraQueEligio();
+            if (v && letra && !v->submenu()) {
+                std::vector<const Fl_Menu_Item*> mismaLetra;
+                for (const Fl_Menu_Item* m = inicioDeNivel(menu(), v); m && m->text; m = m->next()) {
+                    if (m->activevisible() && letraDeAcceso(m->text) == letra) mismaLetra.push_back(m);
+                }
+                if (mismaLetra.size() > 1) {
+                    // On from where the key put the highlight before, unless the person moved it since.
+                    const Fl_Menu_Item* desde = actos == actosEnMenu ? resaltado : nullptr;
+                    auto i = std::find(mismaLetra.begin(), mismaLetra.end(), desde);
+                    resaltado = i == mismaLetra.end() || ++i == mismaLetra.end() ? mismaLetra.front() : *i;
+                    titulo = camino(menu(), resaltado).front();
+                    Fl::add_timeout(0.0, llevarA, this);
+                    continue;
+                }
+            }
+            picked(v);
+            return;
+        }
+    }
+
+    // FLTK's bar opens a menu with nothing highlighted and takes no item to
+    // start at below the bar: the keys a person would press, run inside the
+    // menu as soon as it is open, move the highlight to resaltado.
+    static void llevarA(void* datos)
+    {
+        BarraMenu* barra = static_cast<BarraMenu*>(datos);
+        const std::vector<const Fl_Menu_Item*> c = camino(barra->menu(), barra->resaltado);
+        std::vector<int> teclas;
+        for (std::size_t nivel = 1; nivel < c.size(); ++nivel) {
+            if (nivel > 1) teclas.push_back(FL_Right);  // into the submenu, on its first item
+            int antes = nivel > 1 ? -1 : 0;
+            for (const Fl_Menu_Item* m = c[nivel - 1] + 1; m != c[nivel]; m = m->next()) antes += m->activevisible();
+            teclas.insert(teclas.end(), static_cast<std::size_t>(antes + 1), FL_Down);
+        }
+        for (const int tecla : teclas) {
+            if (!Fl::grab()) return;
+            Fl::e_keysym = tecla;
+            Fl::e_state = 0;
+            Fl::e_length = 0;
+            Fl::e_text = const_cast<char*>("");
+            Fl::handle(FL_KEYBOARD, Fl::grab());
+        }
+        barra->actos = actosEnMenu;
+    }
+
+    const Fl_Menu_Item* resaltado = nullptr;  // where the last shared key put the highlight
+    unsigned long actos = 0;                  // actosEnMenu when it did
+};
+
 }  // namespace
+
+void despacharEn(Fl_Window* ventana, const std::function<void()>& manejador)
+{
+    Fl_Window* anterior = enCurso;
+    enCurso = ventana;
+    Aplicacion::despachar(manejador);
+    enCurso = anterior;
+}
+
+Fl_Window* ventanaEnCurso() { return enCurso; }
+
+void actoEnMenu() { ++actosEnMenu; }
+
+Marco marcoDe(Fl_Window* ventana)
+{
+    Marco m;
+    if (!ventana || !ventana->shown() || !fl_display) return m;
+    static const Atom extension = XInternAtom(fl_display, "_NET_FRAME_EXTENTS", False);
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long n = 0, quedan = 0;
+    unsigned char* datos = nullptr;
+    if (XGetWindowProperty(fl_display, fl_xid(ventana), extension, 0, 4, False, XA_CARDINAL, &tipo, &formato, &n,
+                           &quedan, &datos) == Success &&
+        datos && formato == 32 && n == 4) {
+        const long* v = reinterpret_cast<const long*>(datos);
+        m.izquierda = static_cast<int>(v[0]);
+        m.derecha = static_cast<int>(v[1]);
+        m.arriba = static_cast<int>(v[2]);
+        m.abajo = static_cast<int>(v[3]);
+    }
+    if (datos) XFree(datos);
+    return m;
+}
 
 struct Formulario::Impl {
     std::string titulo;
     Fl_Window* ventana = nullptr;  // owns the bar and the area
-    Fl_Menu_Bar* barra = nullptr;
+    BarraMenu* barra = nullptr;
+    bool cerrado = false;
     AreaCliente* area = nullptr;
     std::vector<Fl_Menu_Item> elementos;  // the bar's menu, in FLTK's flat form
     std::map<const ElementoMenu*, std::size_t> indices;
@@ -127,7 +296,7 @@ Formulario::Formulario() : impl(new Impl)
     Fl_Group::current(nullptr);
     impl->ventana = new Fl_Window(0, 0, ANCHO_INICIAL, ALTO_INICIAL + ALTO_MENU);
     impl->ventana->xclass("Tablexo");
-    impl->barra = new Fl_Menu_Bar(0, 0, ANCHO_INICIAL, ALTO_MENU);
+    impl->barra = new BarraMenu(0, 0, ANCHO_INICIAL, ALTO_MENU);
     impl->area = new AreaCliente(*this, 0, ALTO_MENU, ANCHO_INICIAL, ALTO_INICIAL);
     impl->ventana->end();
     impl->ventana->resizable(nullptr);
@@ -156,9 +325,12 @@ void Formulario::ponerAltoCliente(int alto) { impl->dimensionar(anchoCliente(), 
 int Formulario::anchoCliente() const { return impl->area->w(); }
 int Formulario::altoCliente() const { return impl->area->h(); }
 
+// A person sees a window where its frame is, title bar and all: a window
+// manager places the frame at the position asked for, and FLTK reports where
+// the client area went, inside the frame.
 void Formulario::ponerPosicion(int izquierda, int arriba) { impl->ventana->position(izquierda, arriba); }
-int Formulario::izquierda() const { return impl->ventana->x(); }
-int Formulario::arriba() const { return impl->ventana->y(); }
+int Formulario::izquierda() const { return impl->ventana->x() - marcoDe(impl->ventana).izquierda; }
+int Formulario::arriba() const { return impl->ventana->y() - marcoDe(impl->ventana).arriba; }
 
 void Formulario::ponerMenu(MenuPrincipal& menu)
 {
@@ -170,13 +342,21 @@ void Formulario::ponerMenu(MenuPrincipal& menu)
     menu.alCambiar = [this](ElementoMenu& e) { impl->actualizarElemento(e); };
 }
 
-void Formulario::mostrar() { impl->ventana->show(); }
+void Formulario::mostrar()
+{
+    impl->cerrado = false;
+    impl->ventana->show();
+}
+
 bool Formulario::visible() const { return impl->ventana->shown() && impl->ventana->visible(); }
+// FLTK's visible() turns false while the window is minimised or on another desktop.
+bool Formulario::abierto() const { return impl->ventana->shown() && !impl->cerrado; }
 
 void Formulario::cerrar()
 {
     AccionCierre accion = AccionCierre::OCULTAR;
     if (alCerrar) alCerrar(accion);
+    impl->cerrado = true;
     impl->ventana->hide();
     if (Aplicacion::principal() == this) {
         // The main window takes the program with it: no other window may keep the loop going.

@@ -71,6 +71,7 @@ int Formulario::arriba() const { return impl->arriba; }
 void Formulario::ponerMenu(MenuPrincipal&) {}
 void Formulario::mostrar() { impl->visible = true; }
 bool Formulario::visible() const { return impl->visible; }
+bool Formulario::abierto() const { return impl->visible; }
 
 void Formulario::cerrar()
 {
