@@ -9,7 +9,9 @@
 void mostrarMensaje(const std::string& texto);
 
 // Puts on the screen everything drawn so far, then blocks for ms milliseconds
-// without taking any input.
+// without taking any input: clicks and keys made during the pause, or during
+// the work just before it (the computer's search), are dropped, not played
+// afterwards.
 void pausar(int ms);
 
 // A modal chooser of one file name.
@@ -47,6 +49,18 @@ class DialogoGuardar : public DialogoFichero {
 public:
     DialogoGuardar() : DialogoFichero(Modo::GUARDAR) {}
 };
+
+// A name typed in a file dialog as a path: "~" and "~/..." from the home
+// folder, an absolute path as it is, anything else relative to carpeta;
+// without "." and ".." parts.
+std::string resolverNombre(const std::string& texto, const std::string& carpeta);
+
+// carpeta, or its nearest parent that exists: where a dialog can open.
+std::string carpetaExistente(const std::string& carpeta);
+
+bool esCarpeta(const std::string& ruta);
+// The person's home folder ($HOME, else "/").
+std::string carpetaPersonal();
 
 // name with "." + extension added when its last component has no extension.
 std::string conExtension(const std::string& nombre, const std::string& extension);

@@ -64,12 +64,27 @@ int despacharEvento(int evento, Fl_Window* ventana)
     return Fl::handle_(evento, ventana);
 }
 
+Bool esEntrada(Display*, XEvent* e, XPointer)
+{
+    return e->type == ButtonPress || e->type == ButtonRelease || e->type == KeyPress || e->type == KeyRelease;
+}
+
+// The window takes no input while it blocks: the clicks and keys that the X
+// server queued meanwhile are dropped, not played once the loop runs again.
+void descartarEntrada()
+{
+    if (!fl_display) return;
+    XSync(fl_display, False);
+    XEvent e;
+    while (XCheckIfEvent(fl_display, &e, esEntrada, nullptr)) {
+    }
+}
+
 }  // namespace
 
 Aplicacion::Aplicacion()
 {
     Fl::event_dispatch(despacharEvento);
-    Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
     Fl::background(CARA_BOTON_R, CARA_BOTON_G, CARA_BOTON_B);
     traducirTextos();
 }
@@ -96,12 +111,6 @@ bool pantallaDisponible()
     return true;
 }
 
-void mostrarMensaje(const std::string& texto)
-{
-    fl_message_title("Tablexo");
-    fl_message("%s", texto.c_str());
-}
-
 void pausar(int ms)
 {
     // Whatever a menu that just closed uncovered is drawn again before the wait.
@@ -110,4 +119,5 @@ void pausar(int ms)
     Fl::flush();
     if (fl_display) XSync(fl_display, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    descartarEntrada();
 }

@@ -1,12 +1,23 @@
-// The open and save dialogs over FLTK's own file chooser.
+// The open and save dialogs. Where the desktop has GTK 3 (every common Linux
+// desktop), the desktop's own dialog shows, through FLTK's
+// Fl_Native_File_Chooser; elsewhere FLTK's own chooser, with its name field
+// read as the person typed it. Either way a typed name without extension gets
+// the default one, and the next dialog opens in the folder of the last file
+// chosen.
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 #include <FL/Fl_Group.H>
+#include <FL/Fl_Native_File_Chooser.H>
+#include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,22 +25,14 @@
 
 namespace {
 
-// A pattern that matches either case: "*.JT2" becomes "*.[Jj][Tt]2".
-std::string sinMayusculas(const std::string& patron)
+// FLTK matches patterns case and all on X11, and both its dialogs show the
+// pattern after the description: the pattern is written in lower case, as the
+// program writes its files' extensions, so that the filter reads
+// "Ficheros binarios (*.jt2)".
+std::string enMinusculas(std::string patron)
 {
-    std::string r;
-    for (const char c : patron) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (std::isalpha(u)) {
-            r += '[';
-            r += static_cast<char>(std::toupper(u));
-            r += static_cast<char>(std::tolower(u));
-            r += ']';
-        } else {
-            r += c;
-        }
-    }
-    return r;
+    for (char& c : patron) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return patron;
 }
 
 // The description without its trailing "(...)", which FLTK reads as the pattern.
@@ -42,9 +45,15 @@ std::string sinPatron(const std::string& descripcion)
     return d;
 }
 
-// "Description|pattern|..." in FLTK's form: "Description (pattern)\t...".
-// Several patterns of one entry ("*.a;*.b") become FLTK's "{*.a,*.b}".
-std::string filtroFltk(const std::string& filtro)
+// One entry of a "Description (pattern)|pattern|..." filter: its description
+// without the pattern, and the pattern in FLTK's form, several patterns
+// ("*.a;*.b") as FLTK's "{*.a,*.b}".
+struct Filtro {
+    std::string descripcion;
+    std::string patron;
+};
+
+std::vector<Filtro> leerFiltro(const std::string& filtro)
 {
     std::vector<std::string> partes;
     std::string::size_type inicio = 0;
@@ -54,51 +63,175 @@ std::string filtroFltk(const std::string& filtro)
         if (fin == std::string::npos) break;
         inicio = fin + 1;
     }
-    std::string r;
+    std::vector<Filtro> r;
     for (std::size_t i = 0; i + 1 < partes.size(); i += 2) {
-        std::string patron = sinMayusculas(partes[i + 1]);
+        std::string patron = enMinusculas(partes[i + 1]);
         if (patron.find(';') != std::string::npos) {
             for (char& c : patron) {
                 if (c == ';') c = ',';
             }
             patron = "{" + patron + "}";
         }
-        if (!r.empty()) r += '\t';
-        r += sinPatron(partes[i]) + " (" + patron + ")";
+        r.push_back({sinPatron(partes[i]), patron});
     }
     return r;
 }
 
-// The first file-name field inside g, or null.
-Fl_File_Input* campoNombre(Fl_Group* g)
+// FLTK's own chooser reads "Description (pattern)" entries separated by tabs.
+std::string filtroSelector(const std::vector<Filtro>& filtros)
 {
-    for (int i = 0; i < g->children(); ++i) {
-        Fl_Widget* w = g->child(i);
-        if (Fl_File_Input* campo = dynamic_cast<Fl_File_Input*>(w)) return campo;
-        if (Fl_Group* dentro = w->as_group()) {
-            if (Fl_File_Input* campo = campoNombre(dentro)) return campo;
-        }
+    std::string r;
+    for (const Filtro& f : filtros) {
+        if (!r.empty()) r += '\t';
+        r += f.descripcion + " (" + f.patron + ")";
     }
-    return nullptr;
+    return r;
 }
 
-// The chooser shows its folder in the name field, all selected; a name typed
-// over that selection is relative, and the chooser then mangles it while it
-// is typed. With the cursor after the folder, what is typed is appended to it.
-void cursorAlFinal(const char* titulo)
+// Fl_Native_File_Chooser reads "Description\tpattern" entries separated by
+// new lines, and shows the pattern in brackets right after the description.
+std::string filtroNativo(const std::vector<Filtro>& filtros)
 {
-    for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) {
-        if (!w->label() || std::string(w->label()) != titulo) continue;
-        if (Fl_File_Input* campo = campoNombre(w)) campo->position(campo->size());
-        return;
+    std::string r;
+    for (const Filtro& f : filtros) {
+        if (!r.empty()) r += '\n';
+        r += f.descripcion + " \t" + f.patron;
     }
+    return r;
+}
+
+std::string carpetaActual()
+{
+    std::vector<char> b(4096);
+    return getcwd(b.data(), b.size()) ? std::string(b.data()) : carpetaPersonal();
 }
 
 // The folder of the last file chosen, where the next dialog opens.
 std::string& ultimaCarpeta()
 {
-    static std::string carpeta = ".";
+    static std::string carpeta = carpetaActual();
     return carpeta;
+}
+
+// Whether the desktop's dialog can show: GTK loads and opens the display.
+// FLTK would fall back to its own chooser, unmended, when it cannot. The
+// libraries are tried in FLTK's own order, so that FLTK then finds the one
+// loaded here: GTK 2 and GTK 3 cannot live in one process.
+// TABLEXO_DIALOGO_FLTK=1 in the environment forces the program's fallback,
+// to test it or to work around a broken desktop installation.
+bool hayDialogoDelEscritorio()
+{
+    static const bool hay = [] {
+        const char* forzar = std::getenv("TABLEXO_DIALOGO_FLTK");
+        if (forzar && *forzar && std::string(forzar) != "0") return false;
+        for (const char* biblioteca : {"libgtk-x11-2.0.so.0", "libgtk-3.so.0"}) {
+            void* gtk = dlopen(biblioteca, RTLD_LAZY | RTLD_GLOBAL);
+            if (!gtk) continue;
+            using Iniciar = int (*)(int*, char***);
+            const auto iniciar = reinterpret_cast<Iniciar>(dlsym(gtk, "gtk_init_check"));
+            return iniciar && iniciar(nullptr, nullptr);
+        }
+        return false;
+    }();
+    return hay;
+}
+
+// The desktop's dialog, in the folder carpeta; false when cancelled or failed.
+bool elegirEnEscritorio(bool guardar, const std::vector<Filtro>& filtros, const std::string& carpeta,
+                        std::string& elegido)
+{
+    Fl::option(Fl::OPTION_FNFC_USES_GTK, true);
+    Fl_Native_File_Chooser dialogo(guardar ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE
+                                           : Fl_Native_File_Chooser::BROWSE_FILE);
+    dialogo.title(guardar ? "Guardar como" : "Abrir");
+    const std::string f = filtroNativo(filtros);
+    if (!f.empty()) dialogo.filter(f.c_str());
+    dialogo.directory(carpeta.c_str());
+    dialogo.options(guardar ? Fl_Native_File_Chooser::NEW_FOLDER : 0);  // never asks before overwriting
+    if (dialogo.show() != 0 || !dialogo.filename() || !*dialogo.filename()) return false;
+    elegido = dialogo.filename();
+    return true;
+}
+
+// ---- FLTK's own chooser, with its name field mended ----
+
+// FLTK 1.3.8's chooser rewrites its name field on every key press, making a
+// relative name absolute against the process's current folder instead of the
+// folder it shows, so a name typed at a person's speed comes out mangled.
+// Here the field keeps what is typed; Enter goes into a folder or takes the
+// name, which is then read against the folder the chooser shows.
+
+template <class T>
+T* buscarDentro(Fl_Group* g)
+{
+    for (int i = 0; i < g->children(); ++i) {
+        Fl_Widget* w = g->child(i);
+        if (T* t = dynamic_cast<T*>(w)) return t;
+        if (Fl_Group* dentro = w->as_group()) {
+            if (T* t = buscarDentro<T>(dentro)) return t;
+        }
+    }
+    return nullptr;
+}
+
+Fl_Window* ventanaDe(const char* titulo)
+{
+    for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) {
+        if (w->label() && std::string(w->label()) == titulo) return w;
+    }
+    return nullptr;
+}
+
+struct SelectorEnmendado {
+    Fl_File_Chooser* selector;
+    Fl_Window* ventana;
+    Fl_Return_Button* aceptar;
+};
+
+void alEscribirNombre(Fl_Widget* w, void* datos)
+{
+    SelectorEnmendado& s = *static_cast<SelectorEnmendado*>(datos);
+    Fl_File_Input* campo = static_cast<Fl_File_Input*>(w);
+    const std::string texto = campo->value();
+    if (s.aceptar) {
+        if (texto.empty())
+            s.aceptar->deactivate();
+        else
+            s.aceptar->activate();
+    }
+    if (Fl::event_key() != FL_Enter && Fl::event_key() != FL_KP_Enter) return;
+    if (texto.empty()) return;
+    const std::string ruta = resolverNombre(texto, s.selector->directory() ? s.selector->directory() : "/");
+    if (esCarpeta(ruta)) {
+        s.selector->directory(ruta.c_str());
+        campo->value("");
+        return;
+    }
+    campo->value(ruta.c_str());
+    s.ventana->hide();
+}
+
+bool elegirEnSelectorFltk(bool guardar, const std::vector<Filtro>& filtros, const std::string& carpeta,
+                          std::string& elegido)
+{
+    const char* titulo = guardar ? "Guardar como" : "Abrir";
+    const std::string patrones = filtroSelector(filtros);
+    Fl_File_Chooser dialogo(carpeta.c_str(), patrones.empty() ? nullptr : patrones.c_str(),
+                            guardar ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE, titulo);
+    dialogo.preview(0);
+    dialogo.ok_label(guardar ? "Guardar" : "Abrir");
+    dialogo.show();
+    SelectorEnmendado s{&dialogo, ventanaDe(titulo), nullptr};
+    Fl_File_Input* campo = s.ventana ? buscarDentro<Fl_File_Input>(s.ventana) : nullptr;
+    if (campo) {
+        s.aceptar = buscarDentro<Fl_Return_Button>(s.ventana);
+        campo->callback(alEscribirNombre, &s);
+        campo->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY_ALWAYS);
+    }
+    while (dialogo.shown()) Fl::wait();
+    if (dialogo.count() < 1 || !dialogo.value() || !*dialogo.value()) return false;
+    elegido = resolverNombre(dialogo.value(), dialogo.directory() ? dialogo.directory() : carpeta);
+    return true;
 }
 
 }  // namespace
@@ -106,20 +239,14 @@ std::string& ultimaCarpeta()
 bool DialogoFichero::ejecutar()
 {
     const bool guardar = modo == Modo::GUARDAR;
-    const std::string patrones = filtroFltk(filtro);
-    Fl_File_Chooser dialogo(ultimaCarpeta().c_str(), patrones.empty() ? nullptr : patrones.c_str(),
-                            guardar ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE,
-                            guardar ? "Guardar como" : "Abrir");
-    dialogo.preview(0);
-    dialogo.ok_label(guardar ? "Guardar" : "Abrir");
-    dialogo.show();
-    cursorAlFinal(guardar ? "Guardar como" : "Abrir");
-    while (dialogo.shown()) Fl::wait();
-    if (dialogo.count() < 1 || !dialogo.value()) return false;
-    const std::string elegido = dialogo.value();
-    if (elegido.empty()) return false;
+    const std::vector<Filtro> filtros = leerFiltro(filtro);
+    const std::string carpeta = carpetaExistente(ultimaCarpeta());
+    std::string elegido;
+    const bool hay = hayDialogoDelEscritorio() ? elegirEnEscritorio(guardar, filtros, carpeta, elegido)
+                                               : elegirEnSelectorFltk(guardar, filtros, carpeta, elegido);
+    if (!hay || elegido.empty()) return false;
     nombreFichero = conExtension(elegido, extensionPorDefecto);
     const std::string::size_type barra = nombreFichero.find_last_of('/');
-    if (barra != std::string::npos) ultimaCarpeta() = nombreFichero.substr(0, barra + 1);
+    if (barra != std::string::npos) ultimaCarpeta() = barra == 0 ? "/" : nombreFichero.substr(0, barra);
     return true;
 }

@@ -1,0 +1,193 @@
+// The program's message box over FLTK: the text wrapped to a readable width,
+// an "Aceptar" button, modal, belonging to the window whose event raised it
+// (the window manager keeps it above that window) and centred on that window,
+// and always wholly on the screen. FLTK's own fl_message does none of this:
+// it opens under the mouse pointer, over the board just played, and never
+// wraps, so a long path runs off the screen with the button.
+
+#include <FL/Fl.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/Dialogos.h"
+#include "platform/fltk/Interno.h"
+
+namespace {
+
+constexpr Fl_Font FUENTE = FL_HELVETICA;
+constexpr int TAMANO = 14;
+constexpr int ANCHO_TEXTO_MAXIMO = 440;
+constexpr int ANCHO_TEXTO_MINIMO = 200;
+constexpr int MARGEN = 20;
+constexpr int ANCHO_BOTON = 100;
+constexpr int ALTO_BOTON = 28;
+constexpr int MARGEN_PANTALLA = 40;  // room kept for the window manager's frame
+const char* const TITULO = "Tablexo";
+
+int anchoDe(const std::string& s) { return static_cast<int>(fl_width(s.c_str(), static_cast<int>(s.size())) + 0.5); }
+
+// Splits one paragraph into lines no wider than ancho: at spaces, and inside a
+// word (a long path) where the word alone is wider.
+void partirParrafo(const std::string& parrafo, int ancho, std::vector<std::string>& lineas)
+{
+    std::string linea;
+    std::size_t i = 0;
+    while (i < parrafo.size()) {
+        std::size_t fin = parrafo.find(' ', i);
+        if (fin == std::string::npos) fin = parrafo.size();
+        const std::string palabra = parrafo.substr(i, fin - i);
+        const std::string conPalabra = linea.empty() ? palabra : linea + " " + palabra;
+        if (anchoDe(conPalabra) <= ancho) {
+            linea = conPalabra;
+        } else {
+            if (!linea.empty()) lineas.push_back(linea);
+            linea.clear();
+            // The word on lines of its own, cut between characters where it must be.
+            for (std::size_t c = 0; c < palabra.size();) {
+                const int n = std::max(1, fl_utf8len1(palabra[c]));
+                const std::string mas = linea + palabra.substr(c, static_cast<std::size_t>(n));
+                if (!linea.empty() && anchoDe(mas) > ancho) {
+                    lineas.push_back(linea);
+                    linea = palabra.substr(c, static_cast<std::size_t>(n));
+                } else {
+                    linea = mas;
+                }
+                c += static_cast<std::size_t>(n);
+            }
+        }
+        i = fin + 1;
+    }
+    lineas.push_back(linea);
+}
+
+// The lines of texto, wrapped to ancho in the present font.
+std::vector<std::string> partirEnLineas(const std::string& texto, int ancho)
+{
+    std::vector<std::string> lineas;
+    std::size_t inicio = 0;
+    for (;;) {
+        const std::size_t fin = texto.find('\n', inicio);
+        partirParrafo(texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio), ancho,
+                      lineas);
+        if (fin == std::string::npos) break;
+        inicio = fin + 1;
+    }
+    return lineas;
+}
+
+// The lines, drawn as they are: a label would read "@" and "&" as marks.
+class Texto : public Fl_Widget {
+public:
+    Texto(int x, int y, int w, int h, std::vector<std::string> l) : Fl_Widget(x, y, w, h), lineas(std::move(l)) {}
+
+    void draw() override
+    {
+        fl_font(FUENTE, TAMANO);
+        fl_color(FL_FOREGROUND_COLOR);
+        const int alto = fl_height();
+        for (std::size_t i = 0; i < lineas.size(); ++i) {
+            const std::string& l = lineas[i];
+            fl_draw(l.c_str(), static_cast<int>(l.size()), x(), y() + static_cast<int>(i) * alto + alto - fl_descent());
+        }
+    }
+
+private:
+    std::vector<std::string> lineas;
+};
+
+void cerrarCaja(Fl_Widget* w, void*)
+{
+    Fl_Window* caja = w->as_window() ? w->as_window() : w->window();
+    caja->hide();
+}
+
+// The window the box belongs to: the one whose event is being handled, else
+// any window of the program; brought back first if it is minimised, since a
+// box kept above a window that is not on the screen would not be seen either.
+Fl_Window* duenoDeLaCaja()
+{
+    Fl_Window* dueno = ventanaEnCurso();
+    if (!dueno || !dueno->shown()) dueno = Fl::first_window();
+    while (dueno && dueno->parent()) dueno = dueno->window();
+    if (dueno && dueno->shown() && !dueno->visible()) {
+        dueno->show();
+        for (int i = 0; i < 100 && !dueno->visible(); ++i) Fl::wait(0.02);
+    }
+    return dueno && dueno->shown() && dueno->visible() ? dueno : nullptr;
+}
+
+// Where the box's frame goes: centred on the owner's frame (on the screen
+// without one), then moved wholly inside the screen's work area.
+void colocar(Fl_Window& caja, Fl_Window* dueno)
+{
+    const Marco m = marcoDe(dueno);  // the box gets a frame like its owner's
+    const int anchoMarco = caja.w() + m.izquierda + m.derecha;
+    const int altoMarco = caja.h() + m.arriba + m.abajo;
+    int cx = 0, cy = 0;
+    int px = 0, py = 0, pw = 0, ph = 0;
+    if (dueno) {
+        cx = dueno->x() - m.izquierda + (dueno->w() + m.izquierda + m.derecha) / 2;
+        cy = dueno->y() - m.arriba + (dueno->h() + m.arriba + m.abajo) / 2;
+        Fl::screen_work_area(px, py, pw, ph, cx, cy);
+    } else {
+        Fl::screen_work_area(px, py, pw, ph, 0);
+        cx = px + pw / 2;
+        cy = py + ph / 2;
+    }
+    const int x = std::max(px, std::min(cx - anchoMarco / 2, px + pw - anchoMarco));
+    const int y = std::max(py, std::min(cy - altoMarco / 2, py + ph - altoMarco));
+    caja.position(x, y);
+}
+
+}  // namespace
+
+void mostrarMensaje(const std::string& texto)
+{
+    fl_open_display();
+    Fl_Window* dueno = duenoDeLaCaja();
+    int px = 0, py = 0, pw = 0, ph = 0;
+    Fl::screen_work_area(px, py, pw, ph, 0);
+
+    fl_font(FUENTE, TAMANO);
+    const int anchoMaximo = std::max(ANCHO_TEXTO_MINIMO, std::min(ANCHO_TEXTO_MAXIMO, pw - 2 * MARGEN - MARGEN_PANTALLA));
+    std::vector<std::string> lineas = partirEnLineas(texto, anchoMaximo);
+    const int altoLinea = fl_height();
+    // A text longer than the screen keeps its start and says that it goes on.
+    const int altoMaximo = ph - 3 * MARGEN - ALTO_BOTON - MARGEN_PANTALLA;
+    const std::size_t caben = static_cast<std::size_t>(std::max(1, altoMaximo / altoLinea));
+    if (lineas.size() > caben) {
+        lineas.resize(caben);
+        lineas.back() += "…";
+    }
+    int anchoTexto = ANCHO_TEXTO_MINIMO;
+    for (const std::string& l : lineas) anchoTexto = std::max(anchoTexto, anchoDe(l));
+    const int altoTexto = static_cast<int>(lineas.size()) * altoLinea;
+
+    const int ancho = anchoTexto + 2 * MARGEN;
+    const int alto = MARGEN + altoTexto + MARGEN + ALTO_BOTON + MARGEN;
+    Fl_Group* actual = Fl_Group::current();
+    Fl_Group::current(nullptr);
+    Fl_Window caja(ancho, alto, TITULO);
+    caja.xclass("Tablexo");
+    new Texto(MARGEN, MARGEN, anchoTexto, altoTexto, std::move(lineas));
+    Fl_Return_Button* aceptar =
+        new Fl_Return_Button(ancho - MARGEN - ANCHO_BOTON, alto - MARGEN - ALTO_BOTON, ANCHO_BOTON, ALTO_BOTON, "Aceptar");
+    aceptar->callback(cerrarCaja);
+    caja.end();
+    Fl_Group::current(actual);
+    caja.callback(cerrarCaja);  // the close box and Escape
+    caja.set_modal();
+    caja.size_range(ancho, alto, ancho, alto);
+    colocar(caja, dueno);
+    // FLTK makes a modal box transient for the first of its windows.
+    if (dueno) Fl::first_window(dueno);
+    caja.show();
+    aceptar->take_focus();
+    while (caja.shown()) Fl::wait();
+}
