@@ -43,7 +43,8 @@ public:
     int anchoCliente() const;
     int altoCliente() const;
 
-    // Screen position of the window's top-left corner.
+    // Screen position of the window's top-left corner inside the window
+    // manager's frame (the menu bar's corner), where a window is put.
     void ponerPosicion(int izquierda, int arriba);
     int izquierda() const;
     int arriba() const;

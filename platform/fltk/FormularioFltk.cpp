@@ -325,12 +325,12 @@ void Formulario::ponerAltoCliente(int alto) { impl->dimensionar(anchoCliente(), 
 int Formulario::anchoCliente() const { return impl->area->w(); }
 int Formulario::altoCliente() const { return impl->area->h(); }
 
-// A person sees a window where its frame is, title bar and all: a window
-// manager places the frame at the position asked for, and FLTK reports where
-// the client area went, inside the frame.
+// The position of the client area's top-left corner, menu bar included: FLTK
+// asks the window manager to keep it where it is put (static gravity) and the
+// manager draws its frame, of a size only it knows, around it.
 void Formulario::ponerPosicion(int izquierda, int arriba) { impl->ventana->position(izquierda, arriba); }
-int Formulario::izquierda() const { return impl->ventana->x() - marcoDe(impl->ventana).izquierda; }
-int Formulario::arriba() const { return impl->ventana->y() - marcoDe(impl->ventana).arriba; }
+int Formulario::izquierda() const { return impl->ventana->x(); }
+int Formulario::arriba() const { return impl->ventana->y(); }
 
 void Formulario::ponerMenu(MenuPrincipal& menu)
 {

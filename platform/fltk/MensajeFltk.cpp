@@ -142,7 +142,7 @@ void colocar(Fl_Window& caja, Fl_Window* dueno)
     }
     const int x = std::max(px, std::min(cx - anchoMarco / 2, px + pw - anchoMarco));
     const int y = std::max(py, std::min(cy - altoMarco / 2, py + ph - altoMarco));
-    caja.position(x, y);
+    caja.position(x + m.izquierda, y + m.arriba);  // the client area, inside the frame
 }
 
 }  // namespace

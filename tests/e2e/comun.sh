@@ -53,11 +53,51 @@ dialogo() { visibles --name "^$1\$" | head -n1; }
 hay_dialogo() { [ -n "$(dialogo "$1")" ]; }
 no_hay_dialogo() { [ -z "$(dialogo "$1")" ]; }
 
-geometria() { # <window>: "x y width height"
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
+geometria() { # <window>: "x y width height" of its client area on the screen
+  # (xdotool's getwindowgeometry counts a window manager's frame twice)
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                          /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
 }
 geometria_es() { [ "$(geometria "$1")" = "$2" ]; }
+tamano_es() { [ "$(geometria "$1" | cut -d' ' -f3-)" = "$2" ]; } # <window> "width height"
+
+# marco <window>: "x y" of the top-left corner of the frame that the window
+# manager drew around it; the client area lies inside it by the frame's extents.
+marco() {
+  local x y ancho alto extension izq der arr aba
+  read -r x y ancho alto < <(geometria "$1")
+  extension=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  IFS=, read -r izq der arr aba <<<"${extension:-0,0,0,0}"
+  echo "$((x - izq)) $((y - arr))"
+}
+marco_es() { [ "$(marco "$1")" = "$2" ]; }
+
+# The window manager: minimising, restoring, desktops, its close box.
+minimizada() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+minimizar() {
+  xdotool windowminimize "$1"
+  esperar "la ventana minimizada" 10 minimizada "$1"
+  esperar "la ventana fuera de la pantalla" 10 no_visible "$1"
+}
+restaurar() {
+  wmctrl -i -a "$1"
+  esperar "la ventana restaurada" 10 es_visible "$1"
+}
+escritorio() { # <n>: the window manager shows desktop n
+  wmctrl -s "$1"
+  esperar "el escritorio $1" 10 bash -c "wmctrl -d | grep -q '^$1 *\*'"
+}
+cerrar_con_el_gestor() { wmctrl -i -c "$1"; } # as its close box in the frame does
+vivo() { kill -0 "$PID" 2>/dev/null; }
+
+# dentro_de_la_pantalla <window>: its frame lies wholly on the screen.
+dentro_de_la_pantalla() {
+  local x y ancho alto fx fy pw ph
+  read -r x y ancho alto < <(geometria "$1")
+  read -r fx fy < <(marco "$1")
+  read -r pw ph < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+  [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((x + ancho)) -le "$pw" ] && [ $((y + alto)) -le "$ph" ]
+}
 
 teclas() { # <window> <keys...>: typed with the window focused, one at a time
   local w=$1
