@@ -69,7 +69,8 @@ otra=$(((columna + 4) % 8))
 xdotool mousemove $((x0 + 50 * columna + 25)) $((y0 + 25 + 60)) click 1
 sleep 0.4
 xdotool mousemove $((x0 + 50 * otra + 25)) $((y0 + 25 + 60)) click 1
-esperar "la respuesta del ordenador" 15 tiene_fichas "$W" 1 2
+respondio() { [ "$(fichas "$W" B)" -ge 2 ]; }
+esperar "la respuesta del ordenador" 15 respondio
 sleep 2
 tiene_fichas "$W" 1 2 || fallo "se jugó el clic hecho durante la pausa:
 $(tablero "$W")"

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The save dialog typed into at a person's speed, once in the desktop's own
+# dialog (GTK) and once in the program's fallback (FLTK's chooser, forced with
+# TABLEXO_DIALOGO_FLTK=1): a bare name, a path relative to the folder shown,
+# an absolute path and "~/" each give the right file with the match's bytes,
+# ".jt2" added where it was not typed, and each dialog opens in the folder of
+# the last file chosen. A save into a missing folder is told in a message box
+# that lies wholly on the screen, centred on its window, and the next dialog
+# opens in the nearest folder that exists.
+# Usage: e2e_dialogos.sh <build dir>. Needs DISPLAY, with a window manager.
+set -euo pipefail
+build=$1
+[ -n "${DISPLAY:-}" ] || { echo "FALLO: no hay DISPLAY" >&2; exit 1; }
+
+source "$(dirname "$0")/comun.sh"
+instalar
+leer_colores
+export NO_AT_BRIDGE=1          # no accessibility bus to look for in GTK's dialog
+mkdir -p "$HOME/.local/share"  # where GTK keeps its recently used files
+
+guardar_como() { # <window> <name typed>
+  teclas "$1" alt+p c Return
+  esperar "el diálogo Guardar como" 10 hay_dialogo "Guardar como"
+  xdotool windowfocus --sync "$(dialogo "Guardar como")"
+  sleep 0.5
+  xdotool type --delay 100 "$2"
+  xdotool key Return
+  esperar "el cierre del diálogo" 10 no_hay_dialogo "Guardar como"
+}
+
+bytes_de() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+for de in escritorio fltk; do
+  d=$tmp/$de
+  mkdir -p "$d/trabajo/sub" "$d/lejos"
+  cd "$d/trabajo"
+  if [ "$de" = fltk ]; then export TABLEXO_DIALOGO_FLTK=1; else unset TABLEXO_DIALOGO_FLTK; fi
+  timeout 120 "$prog" &
+  PID=$!
+  esperar "la ventana principal" 15 bash -c "[ -n \"\$(xdotool search --onlyvisible --class '^Tablexo\$' 2>/dev/null)\" ]"
+  W=$(ventanas | head -n1)
+  # A Connect 4 match with one exchange: the person in column 2.
+  teclas "$W" alt+j c
+  teclas "$W" alt+u a
+  teclas "$W" alt+p i u
+  esperar "el tablero" 10 tiene_fichas "$W" 0 0
+  read -r x0 y0 _ < <(geometria "$W")
+  xdotool mousemove $((x0 + 125)) $((y0 + 25 + 60)) click 1
+  esperar "la respuesta del ordenador" 15 tiene_fichas "$W" 1 1
+
+  # Name typed -> file it must give, in order: each dialog opens where the last file went.
+  casos=(
+    "uno|$d/trabajo/uno.jt2"
+    "sub/dos|$d/trabajo/sub/dos.jt2"
+    "../tres.jt2|$d/trabajo/tres.jt2"
+    "$d/lejos/cuatro|$d/lejos/cuatro.jt2"
+    "~/cinco-$de|$HOME/cinco-$de.jt2"
+  )
+  primero=""
+  for caso in "${casos[@]}"; do
+    nombre=${caso%%|*}
+    fichero=${caso#*|}
+    guardar_como "$W" "$nombre"
+    esperar "$fichero ($de)" 10 test -s "$fichero"
+    if [ -z "$primero" ]; then
+      primero=$fichero
+      read -r -a b <<<"$(bytes_de "$fichero")"
+      [ "${#b[@]}" -eq 24 ] && [ "${b[*]:0:16}" = "01 01 00 01 02 00 00 00 02 00 00 00 00 00 00 00" ] ||
+        fallo "$fichero ($de): ${b[*]}"
+    fi
+    cmp -s "$primero" "$fichero" || fallo "$fichero ($de) no guarda la partida: $(bytes_de "$fichero")"
+  done
+
+  if [ "$de" = fltk ]; then
+    # A long path into a missing folder: the message wraps and fits, centred on its window.
+    largo=$d/no-existe/una-carpeta-con-un-nombre-muy-largo-que-nadie-ha-creado/y-otra-mas-dentro-de-ella/partida
+    guardar_como "$W" "$largo"
+    esperar "el mensaje del fallo" 10 hay_mensaje
+    M=$(mensaje | head -n1)
+    dentro_de_la_pantalla "$M" || fallo "el mensaje se sale de la pantalla: $(geometria "$M")"
+    read -r mx my ma mh < <(geometria "$M")
+    read -r wx wy wa wh < <(geometria "$W")
+    [ "$ma" -le 600 ] || fallo "el mensaje mide $ma píxeles de ancho"
+    dx=$(((mx + ma / 2) - (wx + wa / 2)))
+    dy=$(((my + mh / 2) - (wy + wh / 2)))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fallo "el mensaje no está centrado en su ventana: $dx, $dy"
+    xdotool windowfocus --sync "$M"
+    xdotool key Return
+    esperar "el cierre del mensaje" 10 no_hay_mensaje
+    guardar_como "$W" "siete"
+    esperar "siete.jt2 en la carpeta más cercana que existe" 10 test -s "$d/siete.jt2"
+  fi
+
+  teclas "$W" alt+s
+  codigo=0
+  wait "$PID" || codigo=$?
+  PID=""
+  [ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo ($de)"
+done
+echo "e2e diálogos: bien"
