@@ -1,7 +1,6 @@
-// The open and save dialogs. Where the desktop has GTK 3 (every common Linux
-// desktop), the desktop's own dialog shows, through FLTK's
-// Fl_Native_File_Chooser; elsewhere FLTK's own chooser, with its name field
-// read as the person typed it. Either way a typed name without extension gets
+// The open and save dialogs. Where the desktop has GTK, the desktop's own
+// dialog shows, through FLTK's Fl_Native_File_Chooser; elsewhere FLTK's own
+// chooser, with its name field read as the person typed it. Either way a typed name without extension gets
 // the default one, and the next dialog opens in the folder of the last file
 // chosen.
 
@@ -113,25 +112,22 @@ std::string& ultimaCarpeta()
     return carpeta;
 }
 
-// Whether the desktop's dialog can show: GTK loads and opens the display.
-// FLTK would fall back to its own chooser, unmended, when it cannot. The
-// libraries are tried in FLTK's own order, so that FLTK then finds the one
-// loaded here: GTK 2 and GTK 3 cannot live in one process.
-// TABLEXO_DIALOGO_FLTK=1 in the environment forces the program's fallback,
-// to test it or to work around a broken desktop installation.
+// Whether the desktop's dialog can show. Debian's FLTK 1.3.8 drives GTK 2
+// only: it looks GTK 3 up too, but then misses a GTK 2 call
+// (gdk_x11_drawable_get_xid) and falls back to its own chooser, unmended.
+// So the desktop's dialog is used when GTK 2 loads, has that call and opens
+// the display. TABLEXO_DIALOGO_FLTK=1 in the environment forces the
+// program's fallback, to test it or to work around a broken desktop.
 bool hayDialogoDelEscritorio()
 {
     static const bool hay = [] {
         const char* forzar = std::getenv("TABLEXO_DIALOGO_FLTK");
         if (forzar && *forzar && std::string(forzar) != "0") return false;
-        for (const char* biblioteca : {"libgtk-x11-2.0.so.0", "libgtk-3.so.0"}) {
-            void* gtk = dlopen(biblioteca, RTLD_LAZY | RTLD_GLOBAL);
-            if (!gtk) continue;
-            using Iniciar = int (*)(int*, char***);
-            const auto iniciar = reinterpret_cast<Iniciar>(dlsym(gtk, "gtk_init_check"));
-            return iniciar && iniciar(nullptr, nullptr);
-        }
-        return false;
+        void* gtk = dlopen("libgtk-x11-2.0.so.0", RTLD_LAZY | RTLD_GLOBAL);
+        if (!gtk || !dlsym(gtk, "gdk_x11_drawable_get_xid")) return false;
+        using Iniciar = int (*)(int*, char***);
+        const auto iniciar = reinterpret_cast<Iniciar>(dlsym(gtk, "gtk_init_check"));
+        return iniciar && iniciar(nullptr, nullptr);
     }();
     return hay;
 }

@@ -18,9 +18,17 @@ leer_colores
 export NO_AT_BRIDGE=1          # no accessibility bus to look for in GTK's dialog
 mkdir -p "$HOME/.local/share"  # where GTK keeps its recently used files
 
+# The dialog that shows must be the one under test: GTK's names its role.
+es_de_gtk() { xprop -id "$1" WM_WINDOW_ROLE | grep -q GtkFileChooserDialog; }
+comprobar_dialogo() {
+  if [ "$de" = escritorio ]; then es_de_gtk "$1" || fallo "el diálogo no es el del escritorio (¿falta GTK 2?)"
+  else ! es_de_gtk "$1" || fallo "el diálogo de reserva no se ha forzado"; fi
+}
+
 guardar_como() { # <window> <name typed>
   teclas "$1" alt+p c Return
   esperar "el diálogo Guardar como" 10 hay_dialogo "Guardar como"
+  comprobar_dialogo "$(dialogo "Guardar como")"
   xdotool windowfocus --sync "$(dialogo "Guardar como")"
   sleep 0.5
   xdotool type --delay 100 "$2"
