@@ -224,10 +224,15 @@ bool elegirEnSelectorFltk(bool guardar, const std::vector<Filtro>& filtros, cons
         campo->callback(alEscribirNombre, &s);
         campo->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY_ALWAYS);
     }
-    while (dialogo.shown()) Fl::wait();
-    if (dialogo.count() < 1 || !dialogo.value() || !*dialogo.value()) return false;
-    elegido = resolverNombre(dialogo.value(), dialogo.directory() ? dialogo.directory() : carpeta);
-    return true;
+    for (;;) {
+        while (dialogo.shown()) Fl::wait();
+        if (dialogo.count() < 1 || !dialogo.value() || !*dialogo.value()) return false;
+        elegido = resolverNombre(dialogo.value(), dialogo.directory() ? dialogo.directory() : carpeta);
+        if (!esCarpeta(elegido)) return true;
+        // A folder accepted with the button: the chooser goes into it and stays open.
+        dialogo.directory(elegido.c_str());
+        dialogo.show();
+    }
 }
 
 }  // namespace
