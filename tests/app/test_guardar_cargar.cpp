@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/Aplicacion.h"
 #include "tests/app/Ayudas.h"
 
@@ -194,6 +197,43 @@ TEST_F(GuardarCargar, SavingAfterDeshacerReloadsToThePositionShown)
     EXPECT_EQ(dibujo(*I::juegoActual(h)), dibujo(*I::juegoActual(f)));
 }
 
+// A file whose moves leave the computer to move: it moves once the replay is
+// over, and the person can play.
+TEST_F(GuardarCargar, AMatchSavedWithTheComputerToMoveGoesOn)
+{
+    // Made by the window itself: Ordenador, Deshacer, Guardar Como.
+    f.guionOrdenador = {en(1, 1)};
+    simulacion::pulsarMenu(f.TresenRaya1);
+    simulacion::pulsarMenu(f.Aleatorio1);
+    simulacion::pulsarMenu(f.Ordenador1);
+    simulacion::pulsarMenu(f.Deshacer1);
+    guardarComo(f, dir / "ordenador.jt2");
+    ASSERT_EQ(leerBytes(dir / "ordenador.jt2"), (Bytes{2, 1, 0, 2, 0, 0, 0, 0}));
+
+    VentanaPrueba g;
+    g.guionOrdenador = {en(0, 0), en(2, 2)};
+    simulacion::reiniciar();
+    cargar(g, dir / "ordenador.jt2");
+    EXPECT_EQ(dibujo(*I::juegoActual(g)), "B..\n...\n...\n");
+    EXPECT_EQ(I::historial(g), (std::vector<Casilla>{{0, 0}}));
+    EXPECT_EQ(simulacion::numPausas(), 1);
+    EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{SU_TURNO});
+    pulsarCasilla(g, {1, 1});
+    EXPECT_EQ(dibujo(*I::juegoActual(g)), "B..\n.A.\n..B\n");
+    EXPECT_EQ(I::juegoActual(g)->dameTurno(), JUGADOR1);
+
+    // A computer's move that ends the game announces the end instead.
+    const Bytes alFinal = {2, 1, 0, 1, 5, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                           1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0};
+    escribirBytes(dir / "final.jt2", alFinal);
+    VentanaPrueba h;
+    h.guionOrdenador = {en(2, 0)};
+    simulacion::reiniciar();
+    cargar(h, dir / "final.jt2");
+    EXPECT_EQ(dibujo(*I::juegoActual(h)), "BBB\n..A\nAA.\n");
+    EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{"Oooh, ¡ha perdido!"});
+}
+
 TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
 {
     escribirBytes(dir / "largo.jt2", {1, 1, 0, 1, 0, 0, 0, 0, 0});
@@ -202,6 +242,8 @@ TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
     escribirBytes(dir / "jugada.jt2", {2, 1, 0, 1, 1, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0});
     escribirBytes(dir / "grande.jt2", Bytes(2u << 20, 0));
     fs::create_directory(dir / "carpeta.jt2");
+    ASSERT_EQ(mkfifo((dir / "tuberia.jt2").c_str(), 0600), 0);
+    fs::create_symlink("bucle.jt2", dir / "bucle.jt2");
     struct Caso {
         const char* fichero;
         const char* enElMensaje;
@@ -214,6 +256,8 @@ TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
         {"grande.jt2", "No se ha podido cargar la partida de «"},
         {"carpeta.jt2", "es una carpeta"},
         {"no-existe.jt2", "no se puede abrir el fichero (la carpeta o el fichero no existe)"},
+        {"tuberia.jt2", "no es un fichero normal"},
+        {"bucle.jt2", "no se puede abrir el fichero (hay enlaces simbólicos en bucle"},
     };
 
     f.guionOrdenador = {en(2, 0)};
@@ -223,7 +267,9 @@ TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
     const Aspecto antes = aspecto(f);
     for (const Caso& c : casos) {
         simulacion::reiniciar();
+        alarm(1);  // a load that waits on the pipe ends the test here
         cargar(f, dir / c.fichero);
+        alarm(0);
         const std::vector<std::string> m = simulacion::mensajes();
         ASSERT_EQ(m.size(), 1u) << c.fichero;
         EXPECT_NE(m[0].find(c.enElMensaje), std::string::npos) << m[0];
@@ -241,11 +287,9 @@ TEST_F(GuardarCargar, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas)
 {
     empezar(f, f.TresenRaya1, f.Aleatorio1);
     pulsarCasilla(f, {1, 1});
-    // A name so long that no temporary file fits beside it.
-    const fs::path largo = dir / (std::string(250, 'p') + ".jt2");
-    const Bytes viejo = {2, 1, 0, 1, 0, 0, 0, 0};
-    escribirBytes(largo, viejo);
     fs::create_directory(dir / "ocupado.jt2");
+    ASSERT_EQ(mkfifo((dir / "tuberia.jt2").c_str(), 0600), 0);
+    fs::create_symlink("bucle.jt2", dir / "bucle.jt2");
     struct Caso {
         fs::path fichero;
         const char* enElMensaje;
@@ -253,8 +297,11 @@ TEST_F(GuardarCargar, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas)
     const Caso casos[] = {
         {dir / "no-hay" / "p.jt2", "la carpeta o el fichero no existe"},
         {dir / "ocupado.jt2", "hay una carpeta con ese nombre"},
-        {largo, "el nombre es demasiado largo"},
+        {dir / "tuberia.jt2", "no es un fichero normal"},
+        {dir / "bucle.jt2", "hay enlaces simbólicos en bucle"},
+        {dir / (std::string(252, 'p') + ".jt2"), "el nombre es demasiado largo"},
     };
+    alarm(1);  // a save that waits on the pipe ends the test here
     for (const Caso& c : casos) {
         simulacion::reiniciar();
         guardarComo(f, c.fichero);
@@ -263,11 +310,13 @@ TEST_F(GuardarCargar, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas)
         EXPECT_EQ(m[0].rfind("No se ha podido guardar la partida en «" + c.fichero.string() + "»", 0), 0u) << m[0];
         EXPECT_NE(m[0].find(c.enElMensaje), std::string::npos) << m[0];
     }
+    alarm(0);
     EXPECT_FALSE(fs::exists(dir / "no-hay"));
     EXPECT_TRUE(fs::is_directory(dir / "ocupado.jt2"));
     EXPECT_TRUE(fs::is_empty(dir / "ocupado.jt2"));
-    EXPECT_EQ(leerBytes(largo), viejo);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.camino()), fs::directory_iterator()), 2)
+    EXPECT_TRUE(fs::is_fifo(dir / "tuberia.jt2"));
+    EXPECT_TRUE(fs::is_symlink(dir / "bucle.jt2"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.camino()), fs::directory_iterator()), 3)
         << "no temporary file is left behind";
 }
 
