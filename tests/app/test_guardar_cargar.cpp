@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/Upartidaguardada.h"
 #include "platform/Aplicacion.h"
 #include "tests/app/Ayudas.h"
 
@@ -318,6 +324,185 @@ TEST_F(GuardarCargar, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas)
     EXPECT_TRUE(fs::is_symlink(dir / "bucle.jt2"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.camino()), fs::directory_iterator()), 3)
         << "no temporary file is left behind";
+}
+
+// Saving as an ordinary user, whose permissions count as root's do not. Run by
+// the CTest test guardar_como_persona (como_persona.sh), which gives a folder
+// in TABLEXO_CARPETA_PERSONA and, when it starts as root, also a file of
+// another owner (ajeno/a.jt2) and a tiny disc of its own (lleno/) there.
+class GuardarComoPersona : public GuardarCargar {
+protected:
+    void SetUp() override
+    {
+        const char* carpeta = std::getenv("TABLEXO_CARPETA_PERSONA");
+        if (!carpeta) GTEST_SKIP() << "run as an ordinary user by the test guardar_como_persona";
+        if (geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
+        base = carpeta;
+        GuardarCargar::SetUp();
+        umask(022);
+        f.guionOrdenador = {en(0, 0)};
+        empezar(f, f.TresenRaya1, f.Aleatorio1);
+        pulsarCasilla(f, {1, 1});
+    }
+
+    // Saves to p through Guardar Como: the message shown, empty when none.
+    std::string guardarEn(const fs::path& p)
+    {
+        simulacion::reiniciar();
+        alarm(2);  // a save that waits on a pipe ends the test here
+        guardarComo(f, p);
+        alarm(0);
+        const std::vector<std::string> m = simulacion::mensajes();
+        return m.empty() ? "" : m.back();
+    }
+
+    // Every entry of carpeta, one a line: its name, kind, and for a regular
+    // file its mode, whether it holds the old or the new match, and its links.
+    std::string estado(const fs::path& carpeta) const
+    {
+        std::vector<std::string> lineas;
+        for (const fs::directory_entry& e : fs::directory_iterator(carpeta)) {
+            struct stat info {};
+            lstat(e.path().c_str(), &info);
+            std::string l = e.path().filename().string();
+            if (l.size() > 40) l = std::to_string(l.size()) + " bytes";
+            if (S_ISLNK(info.st_mode)) {
+                l += " enlace a " + fs::read_symlink(e.path()).string();
+            } else if (S_ISFIFO(info.st_mode)) {
+                l += " tubería";
+            } else if (S_ISREG(info.st_mode)) {
+                const Bytes b = leerBytes(e.path());
+                char modo[8];
+                std::snprintf(modo, sizeof modo, "%03o", unsigned(info.st_mode & 07777));
+                l += std::string(" fichero ") + modo + (b == viejo ? " viejo" : b == nuevo() ? " nuevo" : " otro");
+                if (info.st_nlink > 1) l += " enlaces " + std::to_string(info.st_nlink);
+            } else {
+                l += " otra cosa";
+            }
+            lineas.push_back(l);
+        }
+        std::sort(lineas.begin(), lineas.end());
+        std::string r;
+        for (const std::string& l : lineas) r += l + "\n";
+        return r;
+    }
+
+    Bytes nuevo() const { return codificarPartida({2, 1, 0, JUGADOR1, {{1, 1}, {0, 0}}}); }
+    void escribirViejo(const fs::path& p, fs::perms modo) const
+    {
+        escribirBytes(p, viejo);
+        fs::permissions(p, modo);
+    }
+
+    fs::path base;
+    const Bytes viejo = {2, 1, 0, 1, 0, 0, 0, 0};
+};
+
+TEST_F(GuardarComoPersona, EachKindOfNameIsSavedOrRefusedAsThePersonExpects)
+{
+    using P = fs::perms;
+    const std::string largo251 = std::string(247, 'n') + ".jt2";
+    const std::string largo255 = std::string(251, 'm') + ".jt2";
+    struct Caso {
+        const char* carpeta;
+        std::function<void(const fs::path&)> preparar;
+        std::string nombre;  // saved to, inside the case's folder
+        const char* error;   // in the message; null when the save succeeds
+        std::string despues;  // estado() of the folder afterwards
+    };
+    const Caso casos[] = {
+        {"solo-lectura", [&](const fs::path& c) { escribirViejo(c / "a.jt2", P(0444)); }, "a.jt2",
+         ": el fichero es de solo lectura.", "a.jt2 fichero 444 viejo\n"},
+        {"carpeta-solo-lectura", [](const fs::path& c) { fs::permissions(c, P(0555)); }, "a.jt2",
+         ": no se puede crear el fichero (no hay permiso).", ""},
+        {"fichero-en-carpeta-solo-lectura",
+         [&](const fs::path& c) {
+             escribirViejo(c / "a.jt2", P(0644));
+             fs::permissions(c, P(0555));
+         },
+         "a.jt2", nullptr, "a.jt2 fichero 644 nuevo\n"},
+        {"enlace",
+         [&](const fs::path& c) {
+             escribirViejo(c / "a.jt2", P(0600));
+             fs::create_symlink("a.jt2", c / "enlace.jt2");
+         },
+         "enlace.jt2", nullptr, "a.jt2 fichero 600 nuevo\nenlace.jt2 enlace a a.jt2\n"},
+        {"enlace-colgante", [](const fs::path& c) { fs::create_symlink("a.jt2", c / "enlace.jt2"); }, "enlace.jt2",
+         nullptr, "a.jt2 fichero 644 nuevo\nenlace.jt2 enlace a a.jt2\n"},
+        {"bucle",
+         [](const fs::path& c) {
+             fs::create_symlink("b.jt2", c / "a.jt2");
+             fs::create_symlink("a.jt2", c / "b.jt2");
+         },
+         "a.jt2", ": no se puede usar ese nombre (hay enlaces simbólicos en bucle o demasiados enlaces seguidos).",
+         "a.jt2 enlace a b.jt2\nb.jt2 enlace a a.jt2\n"},
+        {"tuberia", [](const fs::path& c) { ASSERT_EQ(mkfifo((c / "a.jt2").c_str(), 0644), 0); }, "a.jt2",
+         ": no es un fichero normal.", "a.jt2 tubería\n"},
+        {"enlace-duro",
+         [&](const fs::path& c) {
+             escribirViejo(c / "a.jt2", P(0640));
+             fs::create_hard_link(c / "a.jt2", c / "b.jt2");
+         },
+         "a.jt2", nullptr, "a.jt2 fichero 640 nuevo enlaces 2\nb.jt2 fichero 640 nuevo enlaces 2\n"},
+        {"modo", [&](const fs::path& c) { escribirViejo(c / "a.jt2", P(0604)); }, "a.jt2", nullptr,
+         "a.jt2 fichero 604 nuevo\n"},
+        {"nombre-de-251", [&](const fs::path& c) { escribirViejo(c / largo251, P(0644)); }, largo251, nullptr,
+         "251 bytes fichero 644 nuevo\n"},
+        {"nombre-de-255", [](const fs::path&) {}, largo255, nullptr, "255 bytes fichero 644 nuevo\n"},
+    };
+    for (const Caso& c : casos) {
+        const fs::path carpeta = base / c.carpeta;
+        fs::create_directory(carpeta);
+        c.preparar(carpeta);
+        const fs::path destino = carpeta / c.nombre;
+        const std::string mensaje = guardarEn(destino);
+        if (c.error) {
+            EXPECT_EQ(mensaje, "No se ha podido guardar la partida en «" + destino.string() + "»" + c.error +
+                                   " El fichero que hubiera con ese nombre sigue como estaba.")
+                << c.carpeta;
+        } else {
+            EXPECT_EQ(mensaje, "") << c.carpeta;
+        }
+        EXPECT_EQ(estado(carpeta), c.despues) << c.carpeta;
+        fs::permissions(carpeta, P(0755));
+    }
+}
+
+// A file of another owner that the person may write: written in place, so
+// that it stays the other owner's.
+TEST_F(GuardarComoPersona, AnotherOwnersFileKeepsItsOwner)
+{
+    const fs::path ajeno = base / "ajeno" / "a.jt2";
+    if (!fs::exists(ajeno)) GTEST_SKIP() << "needs the file of another owner that root sets up";
+    struct stat antes {};
+    ASSERT_EQ(stat(ajeno.c_str(), &antes), 0);
+    ASSERT_NE(antes.st_uid, geteuid());
+    EXPECT_EQ(guardarEn(ajeno), "");
+    struct stat despues {};
+    ASSERT_EQ(stat(ajeno.c_str(), &despues), 0);
+    EXPECT_EQ(despues.st_uid, antes.st_uid);
+    EXPECT_EQ(despues.st_ino, antes.st_ino);
+    EXPECT_EQ(estado(ajeno.parent_path()), "a.jt2 fichero 666 nuevo\n");
+}
+
+// A full disc: the save is refused and the old match is whole.
+TEST_F(GuardarComoPersona, AFullDiscLeavesTheOldFileWhole)
+{
+    const fs::path lleno = base / "lleno";
+    if (!fs::exists(lleno)) GTEST_SKIP() << "needs the tiny disc that root mounts";
+    escribirViejo(lleno / "a.jt2", fs::perms(0644));
+    {
+        // Everything else on the disc, up to the last byte.
+        std::ofstream relleno(lleno / "relleno", std::ios::binary);
+        const std::string bloque(512, 'r');
+        while (relleno.write(bloque.data(), std::streamsize(bloque.size())).flush()) {
+        }
+    }
+    for (const char* nombre : {"a.jt2", "b.jt2"})
+        EXPECT_EQ(guardarEn(lleno / nombre), "No se ha podido guardar la partida en «" + (lleno / nombre).string() +
+                                                 "»: no se puede escribir el fichero (no queda espacio en el disco)."
+                                                 " El fichero que hubiera con ese nombre sigue como estaba.");
+    EXPECT_EQ(estado(lleno), "a.jt2 fichero 644 viejo\nrelleno fichero 644 otro\n");
 }
 
 TEST_F(GuardarCargar, SavingNeedsARunningMatch)
