@@ -17,7 +17,8 @@ constexpr int MAX_ENLACES_SEGUIDOS = 40;
 // The largest file that is overwritten in place, its old bytes kept in memory meanwhile.
 constexpr std::size_t MAX_BYTES_RESPALDO = std::size_t(64) << 20;
 
-// The reason of a failed system call, in Spanish.
+}  // namespace
+
 std::string causa(int codigo)
 {
     switch (codigo) {
@@ -54,6 +55,8 @@ std::string causa(int codigo)
     default: return "el sistema ha dado un error inesperado";
     }
 }
+
+namespace {
 
 // The folder that holds ruta ("." for a bare name).
 std::string carpetaDe(const std::string& ruta)

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The reason of a failed system call (an errno value), as a Spanish phrase
+// to stand in a message; never a bare number.
+std::string causa(int codigo);
+
 // The largest file leerFichero accepts; a saved game is far smaller.
 constexpr std::size_t MAX_BYTES_FICHERO = 1u << 20;
 
