@@ -5,13 +5,20 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
+#include <random>
+
+#include "platform/Ficheros.h"
 
 namespace {
 
-// The reason of the last failed system call, in Spanish, for the usual cases.
+// How many links in a row are followed before the name counts as a loop (as the system does).
+constexpr int MAX_ENLACES_SEGUIDOS = 40;
+// The largest file that is overwritten in place, its old bytes kept in memory meanwhile.
+constexpr std::size_t MAX_BYTES_RESPALDO = std::size_t(64) << 20;
+
+}  // namespace
+
 std::string causa(int codigo)
 {
     switch (codigo) {
@@ -24,108 +31,323 @@ std::string causa(int codigo)
     case ENOSPC: return "no queda espacio en el disco";
     case EDQUOT: return "se ha agotado la cuota de disco";
     case ENAMETOOLONG: return "el nombre es demasiado largo";
-    case EIO: return "error de entrada/salida";
-    default: return "error del sistema " + std::to_string(codigo);
+    case EIO: return "el disco ha fallado al leer o escribir";
+    case ELOOP: return "hay enlaces simbólicos en bucle o demasiados enlaces seguidos";
+    case EMLINK: return "hay demasiados enlaces a ese fichero o en esa carpeta";
+    case EFBIG:
+    case EOVERFLOW: return "el fichero es demasiado grande";
+    case ETXTBSY: return "el fichero es un programa que se está ejecutando";
+    case EBUSY: return "el fichero o el disco están ocupados";
+    case EEXIST: return "ya hay otro fichero con ese nombre";
+    case EINVAL: return "el disco no admite ese nombre o esa operación";
+    case EMFILE:
+    case ENFILE: return "hay demasiados ficheros abiertos";
+    case ENXIO:
+    case ENODEV: return "el dispositivo no está disponible";
+    case EAGAIN: return "el fichero no está disponible ahora; inténtelo más tarde";
+    case EXDEV: return "el fichero está en otro disco que su carpeta";
+    case ENOMEM: return "no queda memoria";
+    case EOPNOTSUPP: return "el disco no admite esta operación";
+    case ESTALE: return "el fichero de red ya no está disponible";
+    case ETIMEDOUT:
+    case ENOTCONN: return "el disco de red no responde";
+    case EINTR: return "la operación se ha interrumpido";
+    default: return "el sistema ha dado un error inesperado";
     }
 }
 
-// The file that a write to ruta really replaces: a link's target, when ruta is a link that exists.
-std::string destinoReal(const std::string& ruta)
+namespace {
+
+// The folder that holds ruta ("." for a bare name).
+std::string carpetaDe(const std::string& ruta)
 {
-    struct stat info {};
-    if (lstat(ruta.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return ruta;
-    char* real = realpath(ruta.c_str(), nullptr);
-    if (!real) return ruta;
-    std::string r = real;
-    std::free(real);
-    return r;
+    const std::string::size_type barra = ruta.find_last_of('/');
+    if (barra == std::string::npos) return ".";
+    return barra == 0 ? "/" : ruta.substr(0, barra);
 }
 
-// The permissions a new file gets: those of the file it replaces, or the usual ones.
-mode_t permisosPara(const std::string& ruta)
-{
-    struct stat info {};
-    if (stat(ruta.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
-    const mode_t mascara = umask(0);
-    umask(mascara);
-    return 0666 & ~mascara;
-}
-
-bool escribirTodo(int fd, const std::vector<std::uint8_t>& datos)
+bool escribirTodo(int fd, const std::uint8_t* datos, std::size_t tamano, off_t desde)
 {
     std::size_t hecho = 0;
-    while (hecho < datos.size()) {
-        const ssize_t n = write(fd, datos.data() + hecho, datos.size() - hecho);
+    while (hecho < tamano) {
+        const ssize_t n = pwrite(fd, datos + hecho, tamano - hecho, desde + off_t(hecho));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
         hecho += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool leerTodo(int fd, std::vector<std::uint8_t>& datos)
+{
+    std::size_t hecho = 0;
+    while (hecho < datos.size()) {
+        const ssize_t n = pread(fd, datos.data() + hecho, datos.size() - hecho, off_t(hecho));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        hecho += static_cast<std::size_t>(n);
+    }
+    datos.resize(hecho);
+    return true;
+}
+
+// The whole of datos at the start of fd, the file cut to its length and on the disc.
+bool ponerContenido(int fd, const std::vector<std::uint8_t>& datos)
+{
+    return escribirTodo(fd, datos.data(), datos.size(), 0) && ftruncate(fd, off_t(datos.size())) == 0 &&
+           fsync(fd) == 0;
+}
+
+// Where a name leads once its symbolic links are followed: a file that
+// exists (info), or the name that a write would create.
+struct Destino {
+    std::string ruta;
+    bool existe = false;
+    struct stat info {};
+};
+
+bool resolver(const std::string& ruta, Destino& destino, std::string& error)
+{
+    std::string actual = ruta;
+    for (int enlaces = 0;; ++enlaces) {
+        struct stat info {};
+        if (lstat(actual.c_str(), &info) != 0) {
+            if (errno != ENOENT) {
+                error = "no se puede usar ese nombre (" + causa(errno) + ")";
+                return false;
+            }
+            // A missing file, or a link to one: a plain open for writing would create it there.
+            destino = {actual, false, {}};
+            return true;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            destino = {actual, true, info};
+            return true;
+        }
+        if (enlaces == MAX_ENLACES_SEGUIDOS) {
+            error = "no se puede usar ese nombre (" + causa(ELOOP) + ")";
+            return false;
+        }
+        std::string apunta(std::size_t(info.st_size > 0 ? info.st_size : 4095) + 1, '\0');
+        const ssize_t n = readlink(actual.c_str(), apunta.data(), apunta.size());
+        if (n < 0 || std::size_t(n) >= apunta.size()) {
+            error = "no se puede seguir el enlace simbólico (" + causa(n < 0 ? errno : EAGAIN) + ")";
+            return false;
+        }
+        apunta.resize(std::size_t(n));
+        actual = !apunta.empty() && apunta[0] == '/' ? apunta : carpetaDe(actual) + "/" + apunta;
+    }
+}
+
+// A new file in a folder that gets a name only once it is complete: an
+// unnamed file where the system offers one, else a hidden one of a fixed,
+// short name that the destructor removes if it was not put in place.
+class FicheroNuevo {
+public:
+    explicit FicheroNuevo(std::string carpeta) : carpeta(std::move(carpeta)) {}
+    ~FicheroNuevo()
+    {
+        if (fd >= 0) close(fd);
+        if (!temporal.empty()) unlink(temporal.c_str());
+    }
+    FicheroNuevo(const FicheroNuevo&) = delete;
+    FicheroNuevo& operator=(const FicheroNuevo&) = delete;
+
+    // False, with errno set, when the folder takes no new file.
+    bool crear()
+    {
+        fd = open(carpeta.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd >= 0;
+        // A file system without unnamed files.
+        std::string nombre = carpeta + "/.tablexo-XXXXXX";
+        fd = mkstemp(nombre.data());
+        if (fd < 0) return false;
+        temporal = nombre;
+        const mode_t mascara = umask(0);
+        umask(mascara);
+        return fchmod(fd, 0666 & ~mascara) == 0;
+    }
+
+    int descriptor() const { return fd; }
+
+    // Puts the file at ruta: beside nothing (false with EEXIST if a file has
+    // appeared there), or over the file there when reemplazar.
+    bool colocar(const std::string& ruta, bool reemplazar)
+    {
+        if (!temporal.empty()) return colocarNombrado(ruta);
+        if (!reemplazar) return enlazar(ruta);
+        // No call puts an unnamed file over another: it gets a short hidden
+        // name for the instant before the rename.
+        for (int intento = 0; intento < 100; ++intento) {
+            std::string nombre = carpeta + "/.tablexo-" + sufijoAleatorio();
+            if (enlazar(nombre)) {
+                temporal = nombre;
+                return colocarNombrado(ruta);
+            }
+            if (errno != EEXIST) return false;
+        }
+        return false;
+    }
+
+private:
+    bool enlazar(const std::string& ruta)
+    {
+        const std::string propio = "/proc/self/fd/" + std::to_string(fd);
+        if (linkat(AT_FDCWD, propio.c_str(), AT_FDCWD, ruta.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        const int codigo = errno;
+        // Without /proc, the same through the descriptor (allowed to fewer users).
+        if (codigo == ENOENT && access("/proc/self/fd", F_OK) != 0)
+            return linkat(fd, "", AT_FDCWD, ruta.c_str(), AT_EMPTY_PATH) == 0;
+        errno = codigo;
+        return false;
+    }
+
+    bool colocarNombrado(const std::string& ruta)
+    {
+        if (rename(temporal.c_str(), ruta.c_str()) != 0) return false;
+        temporal.clear();
+        return true;
+    }
+
+    static std::string sufijoAleatorio()
+    {
+        static const char letras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        static std::mt19937 azar{std::random_device{}()};
+        std::string s(6, 'x');
+        for (char& c : s) c = letras[azar() % (sizeof letras - 1)];
+        return s;
+    }
+
+    std::string carpeta;
+    int fd = -1;
+    std::string temporal;  // the hidden name while it has one
+};
+
+bool crearFichero(const std::string& ruta, const std::vector<std::uint8_t>& datos, std::string& error)
+{
+    FicheroNuevo nuevo(carpetaDe(ruta));
+    if (!nuevo.crear()) {
+        error = "no se puede crear el fichero (" + causa(errno) + ")";
+        return false;
+    }
+    if (!ponerContenido(nuevo.descriptor(), datos)) {
+        error = "no se puede escribir el fichero (" + causa(errno) + ")";
+        return false;
+    }
+    if (!nuevo.colocar(ruta, false)) {
+        error = "no se puede crear el fichero (" + causa(errno) + ")";
+        return false;
+    }
+    return true;
+}
+
+enum class Sustitucion { HECHA, FALLIDA, NO_CONVIENE };
+
+// Replaces the file at destino by a new one with the same mode, owner and
+// group. NO_CONVIENE, with nothing changed, when the folder takes no new file
+// or the owner cannot be kept; FALLIDA, with the old file as it was, when the
+// new contents cannot be written.
+Sustitucion sustituir(const Destino& destino, const std::vector<std::uint8_t>& datos, std::string& error)
+{
+    FicheroNuevo nuevo(carpetaDe(destino.ruta));
+    if (!nuevo.crear()) return Sustitucion::NO_CONVIENE;
+    const int fd = nuevo.descriptor();
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return Sustitucion::NO_CONVIENE;
+    if ((info.st_uid != destino.info.st_uid || info.st_gid != destino.info.st_gid) &&
+        fchown(fd, destino.info.st_uid, destino.info.st_gid) != 0)
+        return Sustitucion::NO_CONVIENE;
+    // The mode after the owner: changing the owner clears the set-id bits.
+    if (!ponerContenido(fd, datos) || fchmod(fd, destino.info.st_mode & 07777) != 0) {
+        error = "no se puede escribir el fichero (" + causa(errno) + ")";
+        return Sustitucion::FALLIDA;
+    }
+    if (!nuevo.colocar(destino.ruta, true)) {
+        error = "no se puede reemplazar el fichero (" + causa(errno) + ")";
+        return Sustitucion::FALLIDA;
+    }
+    return Sustitucion::HECHA;
+}
+
+// Overwrites the open file fd, keeping its old bytes aside and putting them back if the write fails.
+bool sobrescribir(int fd, const struct stat& info, const std::vector<std::uint8_t>& datos, std::string& error)
+{
+    if (std::uintmax_t(info.st_size) > MAX_BYTES_RESPALDO) {
+        error = "el fichero es demasiado grande para sobrescribirlo sin riesgo de perderlo";
+        return false;
+    }
+    std::vector<std::uint8_t> viejos(std::size_t(info.st_size));
+    if (!leerTodo(fd, viejos)) {
+        error = "no se puede leer el fichero para guardar una copia (" + causa(errno) + ")";
+        return false;
+    }
+    if (ponerContenido(fd, datos)) return true;
+    error = "no se puede escribir el fichero (" + causa(errno) + ")";
+    if (!ponerContenido(fd, viejos)) error += " y no se ha podido devolverle su contenido anterior";
+    return false;
+}
+
+bool escribirEnExistente(const Destino& destino, const std::vector<std::uint8_t>& datos, std::string& error)
+{
+    if (S_ISDIR(destino.info.st_mode)) {
+        error = "no se puede crear el fichero (" + causa(EISDIR) + ")";
+        return false;
+    }
+    if (!S_ISREG(destino.info.st_mode)) {
+        error = "no es un fichero normal";
+        return false;
+    }
+    // Opened as the person: a file they may not write is refused here, as a
+    // plain open for writing would refuse it, and left as it was.
+    const int fd = open(destino.ruta.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == EACCES && !(destino.info.st_mode & 0222))
+            error = "el fichero es de solo lectura";
+        else
+            error = "no se puede escribir en el fichero (" + causa(errno) + ")";
+        return false;
+    }
+    struct stat info {};
+    bool bien = false;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_dev != destino.info.st_dev ||
+        info.st_ino != destino.info.st_ino) {
+        error = "el fichero ha cambiado mientras se guardaba";
+    } else {
+        // A new file renamed over the old one would leave its other names
+        // with the old match: with more than one name it is overwritten in place.
+        const Sustitucion s = info.st_nlink == 1 ? sustituir({destino.ruta, true, info}, datos, error)
+                                                 : Sustitucion::NO_CONVIENE;
+        bien = s == Sustitucion::HECHA || (s == Sustitucion::NO_CONVIENE && sobrescribir(fd, info, datos, error));
+    }
+    close(fd);
+    return bien;
 }
 
 }  // namespace
 
 bool leerFichero(const std::string& ruta, std::vector<std::uint8_t>& datos, std::string& error)
 {
-    const int fd = open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "no se puede abrir el fichero (" + causa(errno) + ")";
-        return false;
+    const LecturaFichero lectura = leerFicheroNormal(ruta, MAX_BYTES_FICHERO, datos);
+    switch (lectura.resultado) {
+    case ResultadoLectura::LEIDO: return true;
+    case ResultadoLectura::NO_SE_ABRE: error = "no se puede abrir el fichero (" + causa(lectura.codigo) + ")"; break;
+    case ResultadoLectura::ES_CARPETA: error = "es una carpeta, no un fichero"; break;
+    case ResultadoLectura::NO_ES_NORMAL: error = "no es un fichero normal"; break;
+    case ResultadoLectura::DEMASIADO_GRANDE:
+        error = "el fichero es demasiado grande para ser una partida guardada";
+        break;
+    case ResultadoLectura::NO_SE_LEE: error = "no se puede leer el fichero (" + causa(lectura.codigo) + ")"; break;
     }
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? "es una carpeta, no un fichero" : "no es un fichero normal";
-        close(fd);
-        return false;
-    }
-    std::vector<std::uint8_t> leidos;
-    std::uint8_t bloque[4096];
-    for (;;) {
-        const ssize_t n = read(fd, bloque, sizeof bloque);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = "no se puede leer el fichero (" + causa(errno) + ")";
-            close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        leidos.insert(leidos.end(), bloque, bloque + n);
-        if (leidos.size() > MAX_BYTES_FICHERO) {
-            error = "el fichero es demasiado grande para ser una partida guardada";
-            close(fd);
-            return false;
-        }
-    }
-    close(fd);
-    datos.swap(leidos);
-    return true;
+    return false;
 }
 
 bool escribirFicheroSeguro(const std::string& ruta, const std::vector<std::uint8_t>& datos, std::string& error)
 {
-    const std::string destino = destinoReal(ruta);
-    std::string temporal = destino + ".tmp-XXXXXX";
-    const int fd = mkstemp(temporal.data());
-    if (fd < 0) {
-        error = "no se puede crear el fichero (" + causa(errno) + ")";
-        return false;
-    }
-    bool bien = escribirTodo(fd, datos) && fchmod(fd, permisosPara(destino)) == 0 && fsync(fd) == 0;
-    int codigo = errno;
-    if (close(fd) != 0 && bien) {
-        bien = false;
-        codigo = errno;
-    }
-    if (!bien) {
-        unlink(temporal.c_str());
-        error = "no se puede escribir el fichero (" + causa(codigo) + ")";
-        return false;
-    }
-    if (rename(temporal.c_str(), destino.c_str()) != 0) {
-        codigo = errno;
-        unlink(temporal.c_str());
-        error = "no se puede reemplazar el fichero (" + causa(codigo) + ")";
-        return false;
-    }
-    return true;
+    Destino destino;
+    if (!resolver(ruta, destino, error)) return false;
+    return destino.existe ? escribirEnExistente(destino, datos, error) : crearFichero(destino.ruta, datos, error);
 }

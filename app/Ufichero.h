@@ -1,25 +1,37 @@
 #ifndef APP_UFICHERO_H
 #define APP_UFICHERO_H
 
-// Reading a whole small file, and replacing a file only once its new
-// contents are safely written.
+// Reading a whole small file, and saving one without harming what the name
+// already held.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+// The reason of a failed system call (an errno value), as a Spanish phrase
+// to stand in a message; never a bare number.
+std::string causa(int codigo);
+
 // The largest file leerFichero accepts; a saved game is far smaller.
 constexpr std::size_t MAX_BYTES_FICHERO = 1u << 20;
 
 // Reads the whole file at ruta into datos. On failure returns false and
-// error says why, in Spanish (it cannot be opened or read, or it is larger
-// than MAX_BYTES_FICHERO).
+// error says why, in Spanish (it cannot be opened or read, it is not a
+// regular file, or it is larger than MAX_BYTES_FICHERO). A pipe or a device
+// under the name is refused at once, never waited on.
 bool leerFichero(const std::string& ruta, std::vector<std::uint8_t>& datos, std::string& error);
 
-// Writes datos to a new file beside ruta, flushes it to the disc and only
-// then renames it over ruta. On failure returns false, error says why in
-// Spanish, no temporary file is left and ruta is as it was.
+// Saves datos under the name ruta without ever leaving a half-written file
+// there: a file is written whole apart from the name, then put in its place.
+// A symbolic link is followed, and one that leads nowhere gets the file it
+// names created. An existing file keeps its mode, owner and other names: where
+// a new file could not keep them (another owner, a second hard link, a folder
+// the person may not write) it is overwritten in place, its old bytes put back
+// if the write fails. Refused with the file left as it was: a file the person
+// may not write (a read-only one), a folder, a pipe or a device, a link loop.
+// On failure returns false and error says why, in Spanish; no temporary file
+// is left behind.
 bool escribirFicheroSeguro(const std::string& ruta, const std::vector<std::uint8_t>& datos, std::string& error);
 
 #endif

@@ -465,5 +465,14 @@ void TForm1::reproducirPartida(const PartidaGuardada& partida, const std::string
         pausar(PAUSA_MS);
     }
     Guardar1.ponerHabilitado(true);
+    // A match saved with the computer to move goes on with its move, or no
+    // click would ever be taken.
+    if (!juegoActual->finJuego() && juegoActual->dameTurno() == JUGADOR2) {
+        moverOrdenador();
+        if (juegoActual->finJuego()) {
+            anunciarFinal();
+            return;
+        }
+    }
     mostrarMensaje(MENSAJE_SU_TURNO);
 }

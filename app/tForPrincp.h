@@ -108,7 +108,8 @@ private:
     void anunciarFinal();
     // The running match as a file holds it.
     PartidaGuardada partidaActual();
-    // Starts partida (already checked) and replays its moves one per second.
+    // Starts partida (already checked) and replays its moves one per second;
+    // when they leave the computer to move, it moves.
     void reproducirPartida(const PartidaGuardada& partida, const std::string& fichero);
 
     TForm1* abridor;  // the window this one was opened from; null for the main window

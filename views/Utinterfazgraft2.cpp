@@ -34,14 +34,25 @@ std::string rutaLegible(const std::string& ruta)
     return error ? ruta : absoluta.lexically_normal().string();
 }
 
+// Why the picture at ruta was passed over.
+std::string motivoNoCargada(const std::string& ruta)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status estado = fs::status(ruta, error);  // through links
+    if (estado.type() == fs::file_type::not_found) return "no existe";
+    if (error == std::errc::too_many_symbolic_link_levels) return "es un enlace simbólico en bucle";
+    if (error) return "no se puede abrir";
+    if (!fs::is_regular_file(estado)) return "no es un fichero normal";
+    return "no es un BMP válido";
+}
+
 std::string mensajeNoCargada(const std::string& fichero, const std::vector<std::string>& lugares)
 {
     std::string m = "No se ha podido cargar la imagen \"" + fichero + "\". Se ha buscado en:";
     for (const std::string& lugar : lugares) {
         const std::string ruta = rutaEn(lugar, fichero);
-        std::error_code error;
-        const bool existe = std::filesystem::exists(ruta, error);
-        m += "\n  " + rutaLegible(ruta) + (existe ? " (no es un BMP válido)" : " (no existe)");
+        m += "\n  " + rutaLegible(ruta) + " (" + motivoNoCargada(ruta) + ")";
     }
     return m;
 }

@@ -1,16 +1,19 @@
-#include <FL/Fl_BMP_Image.H>
+#include <FL/Fl_RGB_Image.H>
 
-#include "platform/CabeceraBMP.h"
+#include <algorithm>
+
+#include "platform/ImagenBMP.h"
 #include "platform/fltk/AreaLienzo.h"
 
 std::unique_ptr<Imagen> cargarImagen(const std::string& ruta)
 {
-    // FLTK's reader trusts any file that starts with "BM": check the headers first.
-    CabeceraBMP cabecera;
-    if (!leerCabeceraBMP(ruta, cabecera))
-        return nullptr;
-    auto bmp = std::make_unique<Fl_BMP_Image>(ruta.c_str());
-    if (bmp->fail() || bmp->w() != cabecera.ancho || bmp->h() != cabecera.alto)
-        return nullptr;
-    return std::make_unique<ImagenFltk>(ruta, std::move(bmp));
+    // Decoded by the program's own reader: FLTK's BMP reader trusts the
+    // file's headers, and a damaged picture could crash it.
+    PixelesRGB pixeles;
+    if (!cargarPixelesBMP(ruta, pixeles)) return nullptr;
+    auto* copia = new uchar[pixeles.rgb.size()];
+    std::copy(pixeles.rgb.begin(), pixeles.rgb.end(), copia);
+    auto imagen = std::make_unique<Fl_RGB_Image>(copia, pixeles.ancho, pixeles.alto, 3);
+    imagen->alloc_array = 1;  // the image frees the copy
+    return std::make_unique<ImagenFltk>(ruta, std::move(imagen));
 }

@@ -1,28 +1,28 @@
-// The headless pictures: a BMP file is read only as far as its headers, which
-// is enough to know that it is a picture and its size.
+// The headless pictures: decoded by the same reader as the real ones, so
+// that both accept and refuse the same files, but only their size is kept.
 
-#include "platform/CabeceraBMP.h"
+#include "platform/ImagenBMP.h"
 #include "platform/Lienzo.h"
 
 namespace {
 
-class ImagenCabecera : public Imagen {
+class ImagenSinPantalla : public Imagen {
 public:
-    ImagenCabecera(const std::string& ruta, CabeceraBMP cabecera) : Imagen(ruta), tamano(cabecera) {}
+    ImagenSinPantalla(const std::string& ruta, int ancho, int alto) : Imagen(ruta), w(ancho), h(alto) {}
 
-    int ancho() const override { return tamano.ancho; }
-    int alto() const override { return tamano.alto; }
+    int ancho() const override { return w; }
+    int alto() const override { return h; }
 
 private:
-    CabeceraBMP tamano;
+    int w;
+    int h;
 };
 
 }  // namespace
 
 std::unique_ptr<Imagen> cargarImagen(const std::string& ruta)
 {
-    CabeceraBMP cabecera;
-    if (!leerCabeceraBMP(ruta, cabecera))
-        return nullptr;
-    return std::make_unique<ImagenCabecera>(ruta, cabecera);
+    PixelesRGB pixeles;
+    if (!cargarPixelesBMP(ruta, pixeles)) return nullptr;
+    return std::make_unique<ImagenSinPantalla>(ruta, pixeles.ancho, pixeles.alto);
 }

@@ -2,10 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/Ufichero.h"
+#include "app/Upartidaguardada.h"
 #include "platform/Aplicacion.h"
 #include "tests/app/Ayudas.h"
 
@@ -194,6 +205,43 @@ TEST_F(GuardarCargar, SavingAfterDeshacerReloadsToThePositionShown)
     EXPECT_EQ(dibujo(*I::juegoActual(h)), dibujo(*I::juegoActual(f)));
 }
 
+// A file whose moves leave the computer to move: it moves once the replay is
+// over, and the person can play.
+TEST_F(GuardarCargar, AMatchSavedWithTheComputerToMoveGoesOn)
+{
+    // Made by the window itself: Ordenador, Deshacer, Guardar Como.
+    f.guionOrdenador = {en(1, 1)};
+    simulacion::pulsarMenu(f.TresenRaya1);
+    simulacion::pulsarMenu(f.Aleatorio1);
+    simulacion::pulsarMenu(f.Ordenador1);
+    simulacion::pulsarMenu(f.Deshacer1);
+    guardarComo(f, dir / "ordenador.jt2");
+    ASSERT_EQ(leerBytes(dir / "ordenador.jt2"), (Bytes{2, 1, 0, 2, 0, 0, 0, 0}));
+
+    VentanaPrueba g;
+    g.guionOrdenador = {en(0, 0), en(2, 2)};
+    simulacion::reiniciar();
+    cargar(g, dir / "ordenador.jt2");
+    EXPECT_EQ(dibujo(*I::juegoActual(g)), "B..\n...\n...\n");
+    EXPECT_EQ(I::historial(g), (std::vector<Casilla>{{0, 0}}));
+    EXPECT_EQ(simulacion::numPausas(), 1);
+    EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{SU_TURNO});
+    pulsarCasilla(g, {1, 1});
+    EXPECT_EQ(dibujo(*I::juegoActual(g)), "B..\n.A.\n..B\n");
+    EXPECT_EQ(I::juegoActual(g)->dameTurno(), JUGADOR1);
+
+    // A computer's move that ends the game announces the end instead.
+    const Bytes alFinal = {2, 1, 0, 1, 5, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                           1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0};
+    escribirBytes(dir / "final.jt2", alFinal);
+    VentanaPrueba h;
+    h.guionOrdenador = {en(2, 0)};
+    simulacion::reiniciar();
+    cargar(h, dir / "final.jt2");
+    EXPECT_EQ(dibujo(*I::juegoActual(h)), "BBB\n..A\nAA.\n");
+    EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{"Oooh, ¡ha perdido!"});
+}
+
 TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
 {
     escribirBytes(dir / "largo.jt2", {1, 1, 0, 1, 0, 0, 0, 0, 0});
@@ -202,6 +250,8 @@ TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
     escribirBytes(dir / "jugada.jt2", {2, 1, 0, 1, 1, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0});
     escribirBytes(dir / "grande.jt2", Bytes(2u << 20, 0));
     fs::create_directory(dir / "carpeta.jt2");
+    ASSERT_EQ(mkfifo((dir / "tuberia.jt2").c_str(), 0600), 0);
+    fs::create_symlink("bucle.jt2", dir / "bucle.jt2");
     struct Caso {
         const char* fichero;
         const char* enElMensaje;
@@ -214,6 +264,8 @@ TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
         {"grande.jt2", "No se ha podido cargar la partida de «"},
         {"carpeta.jt2", "es una carpeta"},
         {"no-existe.jt2", "no se puede abrir el fichero (la carpeta o el fichero no existe)"},
+        {"tuberia.jt2", "no es un fichero normal"},
+        {"bucle.jt2", "no se puede abrir el fichero (hay enlaces simbólicos en bucle"},
     };
 
     f.guionOrdenador = {en(2, 0)};
@@ -223,7 +275,9 @@ TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
     const Aspecto antes = aspecto(f);
     for (const Caso& c : casos) {
         simulacion::reiniciar();
+        alarm(1);  // a load that waits on the pipe ends the test here
         cargar(f, dir / c.fichero);
+        alarm(0);
         const std::vector<std::string> m = simulacion::mensajes();
         ASSERT_EQ(m.size(), 1u) << c.fichero;
         EXPECT_NE(m[0].find(c.enElMensaje), std::string::npos) << m[0];
@@ -241,11 +295,9 @@ TEST_F(GuardarCargar, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas)
 {
     empezar(f, f.TresenRaya1, f.Aleatorio1);
     pulsarCasilla(f, {1, 1});
-    // A name so long that no temporary file fits beside it.
-    const fs::path largo = dir / (std::string(250, 'p') + ".jt2");
-    const Bytes viejo = {2, 1, 0, 1, 0, 0, 0, 0};
-    escribirBytes(largo, viejo);
     fs::create_directory(dir / "ocupado.jt2");
+    ASSERT_EQ(mkfifo((dir / "tuberia.jt2").c_str(), 0600), 0);
+    fs::create_symlink("bucle.jt2", dir / "bucle.jt2");
     struct Caso {
         fs::path fichero;
         const char* enElMensaje;
@@ -253,8 +305,11 @@ TEST_F(GuardarCargar, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas)
     const Caso casos[] = {
         {dir / "no-hay" / "p.jt2", "la carpeta o el fichero no existe"},
         {dir / "ocupado.jt2", "hay una carpeta con ese nombre"},
-        {largo, "el nombre es demasiado largo"},
+        {dir / "tuberia.jt2", "no es un fichero normal"},
+        {dir / "bucle.jt2", "hay enlaces simbólicos en bucle"},
+        {dir / (std::string(252, 'p') + ".jt2"), "el nombre es demasiado largo"},
     };
+    alarm(1);  // a save that waits on the pipe ends the test here
     for (const Caso& c : casos) {
         simulacion::reiniciar();
         guardarComo(f, c.fichero);
@@ -263,12 +318,210 @@ TEST_F(GuardarCargar, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas)
         EXPECT_EQ(m[0].rfind("No se ha podido guardar la partida en «" + c.fichero.string() + "»", 0), 0u) << m[0];
         EXPECT_NE(m[0].find(c.enElMensaje), std::string::npos) << m[0];
     }
+    alarm(0);
     EXPECT_FALSE(fs::exists(dir / "no-hay"));
     EXPECT_TRUE(fs::is_directory(dir / "ocupado.jt2"));
     EXPECT_TRUE(fs::is_empty(dir / "ocupado.jt2"));
-    EXPECT_EQ(leerBytes(largo), viejo);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.camino()), fs::directory_iterator()), 2)
+    EXPECT_TRUE(fs::is_fifo(dir / "tuberia.jt2"));
+    EXPECT_TRUE(fs::is_symlink(dir / "bucle.jt2"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.camino()), fs::directory_iterator()), 3)
         << "no temporary file is left behind";
+}
+
+// Saving as an ordinary user, whose permissions count as root's do not. Run by
+// the CTest test guardar_como_persona (como_persona.sh), which gives a folder
+// in TABLEXO_CARPETA_PERSONA and, when it starts as root, also a file of
+// another owner (ajeno/a.jt2) and a tiny disc of its own (lleno/) there.
+class GuardarComoPersona : public GuardarCargar {
+protected:
+    void SetUp() override
+    {
+        const char* carpeta = std::getenv("TABLEXO_CARPETA_PERSONA");
+        if (!carpeta) GTEST_SKIP() << "run as an ordinary user by the test guardar_como_persona";
+        if (geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
+        base = carpeta;
+        GuardarCargar::SetUp();
+        umask(022);
+        f.guionOrdenador = {en(0, 0)};
+        empezar(f, f.TresenRaya1, f.Aleatorio1);
+        pulsarCasilla(f, {1, 1});
+    }
+
+    // Saves to p through Guardar Como: the message shown, empty when none.
+    std::string guardarEn(const fs::path& p)
+    {
+        simulacion::reiniciar();
+        alarm(2);  // a save that waits on a pipe ends the test here
+        guardarComo(f, p);
+        alarm(0);
+        const std::vector<std::string> m = simulacion::mensajes();
+        return m.empty() ? "" : m.back();
+    }
+
+    // Every entry of carpeta, one a line: its name, kind, and for a regular
+    // file its mode, whether it holds the old or the new match, and its links.
+    std::string estado(const fs::path& carpeta) const
+    {
+        std::vector<std::string> lineas;
+        for (const fs::directory_entry& e : fs::directory_iterator(carpeta)) {
+            struct stat info {};
+            lstat(e.path().c_str(), &info);
+            std::string l = e.path().filename().string();
+            if (l.size() > 40) l = std::to_string(l.size()) + " bytes";
+            if (S_ISLNK(info.st_mode)) {
+                l += " enlace a " + fs::read_symlink(e.path()).string();
+            } else if (S_ISFIFO(info.st_mode)) {
+                l += " tubería";
+            } else if (S_ISREG(info.st_mode)) {
+                const Bytes b = leerBytes(e.path());
+                char modo[8];
+                std::snprintf(modo, sizeof modo, "%03o", unsigned(info.st_mode & 07777));
+                l += std::string(" fichero ") + modo + (b == viejo ? " viejo" : b == nuevo() ? " nuevo" : " otro");
+                if (info.st_nlink > 1) l += " enlaces " + std::to_string(info.st_nlink);
+            } else {
+                l += " otra cosa";
+            }
+            lineas.push_back(l);
+        }
+        std::sort(lineas.begin(), lineas.end());
+        std::string r;
+        for (const std::string& l : lineas) r += l + "\n";
+        return r;
+    }
+
+    Bytes nuevo() const { return codificarPartida({2, 1, 0, JUGADOR1, {{1, 1}, {0, 0}}}); }
+    void escribirViejo(const fs::path& p, fs::perms modo) const
+    {
+        escribirBytes(p, viejo);
+        fs::permissions(p, modo);
+    }
+
+    fs::path base;
+    const Bytes viejo = {2, 1, 0, 1, 0, 0, 0, 0};
+};
+
+TEST_F(GuardarComoPersona, EachKindOfNameIsSavedOrRefusedAsThePersonExpects)
+{
+    using P = fs::perms;
+    const std::string largo251 = std::string(247, 'n') + ".jt2";
+    const std::string largo255 = std::string(251, 'm') + ".jt2";
+    struct Caso {
+        const char* carpeta;
+        std::function<void(const fs::path&)> preparar;
+        std::string nombre;  // saved to, inside the case's folder
+        const char* error;   // in the message; null when the save succeeds
+        std::string despues;  // estado() of the folder afterwards
+    };
+    const Caso casos[] = {
+        {"solo-lectura", [&](const fs::path& c) { escribirViejo(c / "a.jt2", P(0444)); }, "a.jt2",
+         ": el fichero es de solo lectura.", "a.jt2 fichero 444 viejo\n"},
+        {"carpeta-solo-lectura", [](const fs::path& c) { fs::permissions(c, P(0555)); }, "a.jt2",
+         ": no se puede crear el fichero (no hay permiso).", ""},
+        {"fichero-en-carpeta-solo-lectura",
+         [&](const fs::path& c) {
+             escribirViejo(c / "a.jt2", P(0644));
+             fs::permissions(c, P(0555));
+         },
+         "a.jt2", nullptr, "a.jt2 fichero 644 nuevo\n"},
+        {"enlace",
+         [&](const fs::path& c) {
+             escribirViejo(c / "a.jt2", P(0600));
+             fs::create_symlink("a.jt2", c / "enlace.jt2");
+         },
+         "enlace.jt2", nullptr, "a.jt2 fichero 600 nuevo\nenlace.jt2 enlace a a.jt2\n"},
+        {"enlace-colgante", [](const fs::path& c) { fs::create_symlink("a.jt2", c / "enlace.jt2"); }, "enlace.jt2",
+         nullptr, "a.jt2 fichero 644 nuevo\nenlace.jt2 enlace a a.jt2\n"},
+        {"bucle",
+         [](const fs::path& c) {
+             fs::create_symlink("b.jt2", c / "a.jt2");
+             fs::create_symlink("a.jt2", c / "b.jt2");
+         },
+         "a.jt2", ": no se puede usar ese nombre (hay enlaces simbólicos en bucle o demasiados enlaces seguidos).",
+         "a.jt2 enlace a b.jt2\nb.jt2 enlace a a.jt2\n"},
+        {"tuberia", [](const fs::path& c) { ASSERT_EQ(mkfifo((c / "a.jt2").c_str(), 0644), 0); }, "a.jt2",
+         ": no es un fichero normal.", "a.jt2 tubería\n"},
+        {"enlace-duro",
+         [&](const fs::path& c) {
+             escribirViejo(c / "a.jt2", P(0640));
+             fs::create_hard_link(c / "a.jt2", c / "b.jt2");
+         },
+         "a.jt2", nullptr, "a.jt2 fichero 640 nuevo enlaces 2\nb.jt2 fichero 640 nuevo enlaces 2\n"},
+        {"modo", [&](const fs::path& c) { escribirViejo(c / "a.jt2", P(0604)); }, "a.jt2", nullptr,
+         "a.jt2 fichero 604 nuevo\n"},
+        {"nombre-de-251", [&](const fs::path& c) { escribirViejo(c / largo251, P(0644)); }, largo251, nullptr,
+         "251 bytes fichero 644 nuevo\n"},
+        {"nombre-de-255", [](const fs::path&) {}, largo255, nullptr, "255 bytes fichero 644 nuevo\n"},
+    };
+    for (const Caso& c : casos) {
+        const fs::path carpeta = base / c.carpeta;
+        fs::create_directory(carpeta);
+        c.preparar(carpeta);
+        const fs::path destino = carpeta / c.nombre;
+        const std::string mensaje = guardarEn(destino);
+        if (c.error) {
+            EXPECT_EQ(mensaje, "No se ha podido guardar la partida en «" + destino.string() + "»" + c.error +
+                                   " El fichero que hubiera con ese nombre sigue como estaba.")
+                << c.carpeta;
+        } else {
+            EXPECT_EQ(mensaje, "") << c.carpeta;
+        }
+        EXPECT_EQ(estado(carpeta), c.despues) << c.carpeta;
+        fs::permissions(carpeta, P(0755));
+    }
+}
+
+// A file of another owner that the person may write: written in place, so
+// that it stays the other owner's.
+TEST_F(GuardarComoPersona, AnotherOwnersFileKeepsItsOwner)
+{
+    const fs::path ajeno = base / "ajeno" / "a.jt2";
+    if (!fs::exists(ajeno)) GTEST_SKIP() << "needs the file of another owner that root sets up";
+    struct stat antes {};
+    ASSERT_EQ(stat(ajeno.c_str(), &antes), 0);
+    ASSERT_NE(antes.st_uid, geteuid());
+    EXPECT_EQ(guardarEn(ajeno), "");
+    struct stat despues {};
+    ASSERT_EQ(stat(ajeno.c_str(), &despues), 0);
+    EXPECT_EQ(despues.st_uid, antes.st_uid);
+    EXPECT_EQ(despues.st_ino, antes.st_ino);
+    EXPECT_EQ(estado(ajeno.parent_path()), "a.jt2 fichero 666 nuevo\n");
+}
+
+// A full disc: the save is refused and the old match is whole.
+TEST_F(GuardarComoPersona, AFullDiscLeavesTheOldFileWhole)
+{
+    const fs::path lleno = base / "lleno";
+    if (!fs::exists(lleno)) GTEST_SKIP() << "needs the tiny disc that root mounts";
+    escribirViejo(lleno / "a.jt2", fs::perms(0644));
+    {
+        // Everything else on the disc, up to the last byte.
+        std::ofstream relleno(lleno / "relleno", std::ios::binary);
+        const std::string bloque(512, 'r');
+        while (relleno.write(bloque.data(), std::streamsize(bloque.size())).flush()) {
+        }
+    }
+    for (const char* nombre : {"a.jt2", "b.jt2"})
+        EXPECT_EQ(guardarEn(lleno / nombre), "No se ha podido guardar la partida en «" + (lleno / nombre).string() +
+                                                 "»: no se puede escribir el fichero (no queda espacio en el disco)."
+                                                 " El fichero que hubiera con ese nombre sigue como estaba.");
+    EXPECT_EQ(estado(lleno), "a.jt2 fichero 644 viejo\nrelleno fichero 644 otro\n");
+}
+
+// Every failure a file operation of the program can meet is told in words.
+TEST(Causa, EverySystemErrorIsASpanishPhraseWithoutANumber)
+{
+    const int codigos[] = {ENOENT, ENOTDIR, EISDIR, EACCES, EPERM,  EROFS,  ENOSPC,    EDQUOT, ENAMETOOLONG,
+                           EIO,    ELOOP,   EMLINK, EFBIG,  EOVERFLOW, ETXTBSY, EBUSY, EEXIST, EINVAL,
+                           EMFILE, ENFILE,  ENXIO,  ENODEV, EAGAIN, EXDEV,  ENOMEM,    EOPNOTSUPP, ESTALE,
+                           ETIMEDOUT, ENOTCONN, EINTR};
+    const std::string general = causa(-1);
+    for (const int c : {-1, 0, 9999, int(ECHILD)}) EXPECT_EQ(causa(c), general) << c;
+    EXPECT_EQ(general.find_first_of("0123456789"), std::string::npos) << general;
+    for (const int c : codigos) {
+        const std::string texto = causa(c);
+        EXPECT_NE(texto, general) << c;
+        EXPECT_EQ(texto.find_first_of("0123456789"), std::string::npos) << texto;
+    }
 }
 
 TEST_F(GuardarCargar, SavingNeedsARunningMatch)

@@ -5,8 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "games/Utjuegoconecta4.h"
@@ -124,6 +128,53 @@ TEST_F(CargaImagenes, FileThatIsNotABmpIsReportedAsSuch)
     std::ofstream(bin / "OteloP.bmp") << "Esto no es una imagen.\n";
     EXPECT_FALSE(cargarImagenesJuegos(bin.string(), error));
     EXPECT_NE(error.find((bin / "OteloP.bmp").string() + " (no es un BMP válido)"), std::string::npos) << error;
+}
+
+// Whatever stands under a picture's name in the current directory, the sound
+// copy beside the program is taken instead, at once.
+TEST_F(CargaImagenes, StrangeFilesArePassedOverForASoundCopy)
+{
+    const std::function<void()> colocar[] = {
+        [] { ASSERT_EQ(mkfifo("fichaN.bmp", 0600), 0); },
+        [] { fs::create_directory("fichaN.bmp"); },
+        [] { fs::create_symlink("fichaN.bmp", "fichaN.bmp"); },
+        [] {
+            // An 8-bit picture claiming 260 palette colours.
+            std::string b;
+            std::ifstream f(fs::path(TABLEXO_BIN_DIR) / "fichaN.bmp", std::ios::binary);
+            b.assign(std::istreambuf_iterator<char>(f), {});
+            b[28] = 8;
+            b[46] = 4;
+            b[47] = 1;
+            std::ofstream("fichaN.bmp", std::ios::binary) << b;
+        },
+    };
+    alarm(10);  // a load that blocks ends the test instead of hanging it
+    for (std::size_t i = 0; i < std::size(colocar); ++i) {
+        colocar[i]();
+        ASSERT_TRUE(cargarImagenesJuegos(TABLEXO_BIN_DIR, error)) << i << ": " << error;
+        EXPECT_EQ(dibujadaEn(0, 0), "fichaN.bmp 50") << i;
+        liberarImagenesJuegos();
+        fs::remove("fichaN.bmp");
+    }
+    alarm(0);
+}
+
+TEST_F(CargaImagenes, WithNoSoundCopyTheMessageSaysWhatEachPlaceHolds)
+{
+    const fs::path bin = carpetas.carpeta("prefijo/bin");
+    const fs::path datos = carpetas.carpeta("prefijo/share/tablexo");
+    CarpetaDePrueba::copiarImagenes(bin, "fichaB.bmp");
+    ASSERT_EQ(mkfifo("fichaB.bmp", 0600), 0);
+    fs::create_symlink("fichaB.bmp", datos / "fichaB.bmp");
+    fs::create_directory(bin / "fichaB.bmp");
+    alarm(10);
+    EXPECT_FALSE(cargarImagenesJuegos(bin.string(), error));
+    alarm(0);
+    for (const auto& [ruta, motivo] : {std::pair{fs::current_path() / "fichaB.bmp", "(no es un fichero normal)"},
+                                       std::pair{bin / "fichaB.bmp", "(no es un fichero normal)"},
+                                       std::pair{datos / "fichaB.bmp", "(es un enlace simbólico en bucle)"}})
+        EXPECT_NE(error.find(ruta.string() + " " + motivo), std::string::npos) << error;
 }
 
 TEST_F(CargaImagenes, WithoutPicturesViewsStillDrawTheirText)

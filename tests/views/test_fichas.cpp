@@ -1,5 +1,6 @@
-// The pictures the build draws, read back through the FLTK loader the
-// program uses: their sizes, and a few pixels that say what each one shows.
+// The pictures the build draws, read back as the program reads them: their
+// sizes, a few pixels that say what each one shows, and the same pixels as
+// FLTK's own reader gives.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 
 #include <unistd.h>
 
+#include "platform/ImagenBMP.h"
 #include "platform/Lienzo.h"
+#include "tests/views/bmp_prueba.h"
 
 namespace {
 
@@ -54,17 +57,72 @@ TEST(Fichas, LoaderRefusesMissingAndForeignFiles)
     std::filesystem::remove(ruta);
 }
 
+// The pixels FLTK's own reader makes of the file at ruta, three bytes each.
+std::vector<std::uint8_t> pixelesFltk(const std::string& ruta)
+{
+    Fl_BMP_Image bmp(ruta.c_str());
+    EXPECT_EQ(bmp.fail(), 0) << ruta;
+    EXPECT_EQ(bmp.d(), 3) << ruta;
+    const auto* p = reinterpret_cast<const unsigned char*>(bmp.data()[0]);
+    return {p, p + std::size_t(bmp.w()) * std::size_t(bmp.h()) * 3};
+}
+
+// The program's reader and FLTK's agree on every sound picture: the ones the
+// build draws and one of each kind that both take.
+TEST(Fichas, TheProgramsReaderSeesWhatFltksSees)
+{
+    for (const char* f : {"fichaA.bmp", "fichaB.bmp", "fichaN.bmp", "3RA.bmp", "3RB.bmp", "3RN.bmp", "OteloA.bmp",
+                          "OteloB.bmp", "OteloN.bmp", "OteloP.bmp"}) {
+        PixelesRGB propio;
+        ASSERT_TRUE(cargarPixelesBMP(enBin(f), propio)) << f;
+        EXPECT_EQ(propio.rgb, pixelesFltk(enBin(f))) << f;
+    }
+
+    auto bmp = [](unsigned bits, int alto, std::vector<std::uint32_t> paleta) {
+        BmpPrueba b;
+        b.bits = bits;
+        b.ancho = 13;  // rows that need padding, and bits across byte boundaries
+        b.alto = alto;
+        b.coloresUsados = std::uint32_t(paleta.size());
+        b.paleta = std::move(paleta);
+        const std::uint32_t colores = b.paleta.empty() ? 0xffffff : std::uint32_t(b.paleta.size()) - 1;
+        for (int i = 0; i < 13 * std::abs(alto); ++i) b.pixeles.push_back(std::uint32_t(i * 2654435761u) % (colores + 1));
+        return b;
+    };
+    const struct {
+        const char* caso;
+        BmpPrueba bmp;
+    } casos[] = {
+        {"1 bit", bmp(1, 5, {0x102030, 0xf0e0d0})},
+        {"4 bits", bmp(4, 5, {0x000000, 0xff0000, 0x00ff00, 0x0000ff, 0x808080, 0xffffff})},
+        {"8 bits", bmp(8, 5, std::vector<std::uint32_t>{0x010203, 0xfefdfc, 0x7f007f, 0x00ff80})},
+        {"24 bits", bmp(24, 5, {})},
+        {"24 bits from the top", bmp(24, -5, {})},
+    };
+    const auto ruta = std::filesystem::temp_directory_path() / ("tablexo-fichas-" + std::to_string(getpid()) + ".bmp");
+    for (const auto& c : casos) {
+        const std::vector<std::uint8_t> b = c.bmp.bytes();
+        std::ofstream(ruta, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        PixelesRGB propio;
+        ASSERT_TRUE(cargarPixelesBMP(ruta.string(), propio)) << c.caso;
+        EXPECT_EQ(propio.rgb, pixelesFltk(ruta.string())) << c.caso;
+    }
+    std::filesystem::remove(ruta);
+}
+
 struct Rgb {
     int r, g, b;
 };
 
-// Pixel (x, y), counted from the top left, of a picture read by FLTK.
+// Pixel (x, y), counted from the top left, of a picture as the program reads it.
 Rgb pixel(const char* fichero, int x, int y)
 {
-    Fl_BMP_Image bmp(enBin(fichero).c_str());
-    EXPECT_EQ(bmp.fail(), 0) << fichero;
-    const auto* p = reinterpret_cast<const unsigned char*>(bmp.data()[0]) + (y * bmp.w() + x) * bmp.d();
-    return {p[0], p[1], p[2]};
+    PixelesRGB imagen;
+    EXPECT_TRUE(cargarPixelesBMP(enBin(fichero), imagen)) << fichero;
+    const std::size_t i = (std::size_t(y) * std::size_t(imagen.ancho) + std::size_t(x)) * 3;
+    if (i + 3 > imagen.rgb.size()) return {-1, -1, -1};
+    return {imagen.rgb[i], imagen.rgb[i + 1], imagen.rgb[i + 2]};
 }
 
 bool rojo(Rgb c) { return c.r > 170 && c.g < 90 && c.b < 90; }

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs the save cases of the window tests (GuardarComoPersona) as an ordinary
+# user, whose permissions count. Started as root, it runs them as nobody
+# through setpriv, and first sets up what only root can: a file of another
+# owner that nobody may write, and a tiny disc of its own to fill (skipped,
+# with a note, where mounting is not allowed). Started as anyone else, it runs
+# them as that user, without those two.
+# Usage: como_persona.sh <test_app program>
+set -euo pipefail
+programa=$1
+filtro='--gtest_filter=GuardarComoPersona.*'
+
+carpeta=$(mktemp -d)
+limpiar() {
+  umount "$carpeta/lleno" 2>/dev/null || true
+  chmod -R u+w "$carpeta" 2>/dev/null || true
+  rm -rf "$carpeta"
+}
+trap limpiar EXIT
+
+if [ "$(id -u)" -ne 0 ]; then
+  TABLEXO_CARPETA_PERSONA=$carpeta "$programa" "$filtro"
+  exit
+fi
+
+nadie=65534
+chown "$nadie:$nadie" "$carpeta"
+chmod 755 "$carpeta"
+
+mkdir "$carpeta/ajeno"
+chown "$nadie:$nadie" "$carpeta/ajeno"
+printf '\002\001\000\001\000\000\000\000' >"$carpeta/ajeno/a.jt2"
+chmod 666 "$carpeta/ajeno/a.jt2"
+
+mkdir "$carpeta/lleno"
+if ! mount -t tmpfs -o size=64k,mode=755,uid=$nadie,gid=$nadie tablexo-lleno "$carpeta/lleno" 2>/dev/null; then
+  echo "No se puede montar un disco aquí: se omite el caso del disco lleno." >&2
+  rmdir "$carpeta/lleno"
+fi
+
+# The program where nobody can run it, whatever the build folder allows.
+mkdir "$carpeta/bin"
+cp "$programa" "$carpeta/bin/"
+chmod -R a+rX "$carpeta/bin"
+setpriv --reuid=$nadie --regid=$nadie --clear-groups \
+  env HOME="$carpeta" TABLEXO_CARPETA_PERSONA="$carpeta" "$carpeta/bin/$(basename "$programa")" "$filtro"
