@@ -75,7 +75,8 @@ instalar() {
   local id=io.github.tablexo.Tablexo f
   escritorio=$prefijo/share/applications/$id.desktop
   for f in "$prog" "$datos/fichaA.bmp" "$datos/OteloP.bmp" "$escritorio" \
-           "$prefijo/share/icons/hicolor/scalable/apps/$id.svg" "$prefijo/share/mime/packages/$id.xml" \
+           "$prefijo/share/icons/hicolor/scalable/apps/$id.svg" "$prefijo/share/icons/hicolor/48x48/apps/$id.png" \
+           "$prefijo/share/icons/hicolor/256x256/apps/$id.png" "$prefijo/share/mime/packages/$id.xml" \
            "$prefijo/share/metainfo/$id.metainfo.xml" "$prefijo/share/man/man6/tablexo.6.gz"; do
     [ -e "$f" ] || fallo "no se instaló $f"
   done

@@ -44,6 +44,10 @@ for f in applications/$id.desktop icons/hicolor/scalable/apps/$id.svg mime/packa
          metainfo/$id.metainfo.xml man/man6/tablexo.6.gz doc/tablexo/copyright doc/tablexo/changelog.Debian.gz; do
   [ -f "$raiz/usr/share/$f" ] || fallo "no está /usr/share/$f"
 done
+for lado in 48 64 128 256; do
+  icono=$raiz/usr/share/icons/hicolor/${lado}x$lado/apps/$id.png
+  file -b "$icono" | grep -q "^PNG image data, $lado x $lado, 8-bit/color RGBA" || fallo "icono de $lado: $(file -b "$icono")"
+done
 file -b "$prog" | grep -q ', stripped' || fallo "el programa no está despojado: $(file -b "$prog")"
 # gzip -n: no file name (flag 0x08) and no time stamp (bytes 4 to 7).
 for f in man/man6/tablexo.6.gz doc/tablexo/changelog.Debian.gz; do
