@@ -1,5 +1,6 @@
-// The program: loads the piece pictures, opens the main window and runs
-// until it is closed.
+// The program: reads its command line, loads the piece pictures, opens the
+// main window, loads the saved match named on the command line, if any, and
+// runs until the main window is closed.
 
 #include <unistd.h>
 
@@ -13,6 +14,62 @@
 #include "views/Utinterfazgraft2.h"
 
 namespace {
+
+constexpr const char* VERSION = TABLEXO_VERSION;
+
+constexpr const char* USO = "Uso: tablexo [--help] [--version] [PARTIDA.jt2]";
+
+constexpr const char* AYUDA =
+    "Tablexo: Conecta 4, Tres en Raya y Otelo contra el ordenador.\n"
+    "\n"
+    "Uso: tablexo [OPCIÓN] [PARTIDA.jt2]\n"
+    "\n"
+    "Con PARTIDA.jt2, una partida guardada con Partida → Guardar Como, la abre en la\n"
+    "ventana principal como Partida → Cargar y repite sus jugadas, una por segundo.\n"
+    "\n"
+    "Opciones:\n"
+    "  --help      muestra esta ayuda y termina\n"
+    "  --version   muestra la versión y termina\n"
+    "  --          lo que sigue es el nombre de la partida, aunque empiece por «-»\n";
+
+// What the command line asks for.
+struct Peticion {
+    enum class Accion { JUGAR, AYUDA, VERSION, ERROR } accion = Accion::JUGAR;
+    std::string partida;  // JUGAR: the saved match to open, or empty
+    std::string error;    // ERROR: what is wrong, for the person
+};
+
+Peticion interpretarArgumentos(const std::vector<std::string>& argumentos)
+{
+    Peticion peticion;
+    bool soloFicheros = false;
+    for (const std::string& a : argumentos) {
+        if (!soloFicheros && a == "--") {
+            soloFicheros = true;
+        } else if (!soloFicheros && a == "--help") {
+            peticion.accion = Peticion::Accion::AYUDA;
+            return peticion;
+        } else if (!soloFicheros && a == "--version") {
+            peticion.accion = Peticion::Accion::VERSION;
+            return peticion;
+        } else if (!soloFicheros && a.size() > 1 && a[0] == '-') {
+            peticion.accion = Peticion::Accion::ERROR;
+            peticion.error = "opción desconocida «" + a + "»";
+            return peticion;
+        } else if (!peticion.partida.empty()) {
+            peticion.accion = Peticion::Accion::ERROR;
+            peticion.error = "solo se abre una partida a la vez, y sobra «" + a + "»";
+            return peticion;
+        } else if (a.empty()) {
+            peticion.accion = Peticion::Accion::ERROR;
+            peticion.error = "el nombre de la partida está vacío";
+            return peticion;
+        } else {
+            peticion.partida = a;
+        }
+    }
+    return peticion;
+}
 
 // The folder that holds the running program, with no trailing slash; "." if unknown.
 std::string directorioEjecutable()
@@ -39,13 +96,31 @@ int fallarAlIniciar(const std::string& mensaje)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const Peticion peticion = interpretarArgumentos(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    switch (peticion.accion) {
+    case Peticion::Accion::AYUDA:
+        std::cout << AYUDA;
+        return 0;
+    case Peticion::Accion::VERSION:
+        std::cout << "Tablexo " << VERSION << '\n';
+        return 0;
+    case Peticion::Accion::ERROR:
+        std::cerr << "tablexo: " << peticion.error << ".\n" << USO << '\n';
+        return 2;
+    case Peticion::Accion::JUGAR:
+        break;
+    }
+
     std::string error;
     if (!cargarImagenesJuegos(directorioEjecutable(), error)) return fallarAlIniciar(error);
     {
         Aplicacion aplicacion;
         TForm1* principal = new TForm1(nullptr);
+        // The replay draws in the window and pauses: it waits until the window is on the screen.
+        if (!peticion.partida.empty())
+            Aplicacion::alMostrarse([principal, &peticion] { principal->cargarPartida(peticion.partida); });
         aplicacion.ejecutar(*principal);
         delete principal;  // and with it every window opened from it
     }

@@ -32,6 +32,11 @@ public:
 
     // Runs an event handler; an error escaping it is shown in a message box.
     static void despachar(const std::function<void()>& manejador);
+
+    // Runs tarea once, as an event handler, from the loop of ejecutar as soon
+    // as the windows shown so far are on the screen: work that draws in the
+    // main window and pauses, such as replaying a match, right at start.
+    static void alMostrarse(std::function<void()> tarea);
 };
 
 // Whether a display exists on which a window could be shown.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test: the plain build (warnings as errors),
-# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# fuzzers for a bounded time. Window tests run on a private Xvfb display.
+# the Debian package made from it, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzzers for a bounded time. Window tests
+# run on a private Xvfb display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -16,6 +17,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABLEXO_WERROR=ON >/dev/
 cmake --build build -j"$jobs"
 echo "== tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== Debian package"
+tests/paquete/paquete.sh build
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DTABLEXO_WERROR=ON -DTABLEXO_SANITIZE=ON \

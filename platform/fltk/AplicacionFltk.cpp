@@ -121,3 +121,24 @@ void pausar(int ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     descartarEntrada();
 }
+
+namespace {
+
+std::function<void()> tareaAlMostrarse;
+
+void ejecutarTareaAlMostrarse(void*)
+{
+    // wait_for_expose runs the loop until the window manager has mapped the window.
+    for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) w->wait_for_expose();
+    const std::function<void()> tarea = std::move(tareaAlMostrarse);
+    tareaAlMostrarse = nullptr;
+    if (tarea) Aplicacion::despachar(tarea);
+}
+
+}  // namespace
+
+void Aplicacion::alMostrarse(std::function<void()> tarea)
+{
+    tareaAlMostrarse = std::move(tarea);
+    Fl::add_timeout(0.0, ejecutarTareaAlMostrarse);
+}

@@ -103,6 +103,9 @@ void Aplicacion::ejecutar(Formulario& principal)
     principal.mostrar();
 }
 
+// A window here is on the screen as soon as it is shown.
+void Aplicacion::alMostrarse(std::function<void()> tarea) { despachar(tarea); }
+
 bool pantallaDisponible() { return false; }
 
 // ---- the boxes ----

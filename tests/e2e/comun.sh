@@ -106,17 +106,23 @@ teclas() { # <window> <keys...>: typed with the window focused, one at a time
   xdotool key --delay 250 "$@"
 }
 
-# instalar: installs the program into $tmp/prefijo; sets prog and datos.
+# instalar: installs the program into $tmp/prefijo; sets prog, datos and escritorio (its .desktop file).
 instalar() {
   prefijo=$tmp/prefijo
   cmake --install "$build" --prefix "$prefijo" >/dev/null
   prog=$prefijo/bin/tablexo
   datos=$prefijo/share/tablexo
-  for f in "$prog" "$datos/fichaA.bmp" "$datos/OteloP.bmp" "$prefijo/share/applications/tablexo.desktop" \
-           "$prefijo/share/icons/hicolor/48x48/apps/tablexo.png"; do
+  local id=io.github.tablexo.Tablexo f
+  escritorio=$prefijo/share/applications/$id.desktop
+  for f in "$prog" "$datos/fichaA.bmp" "$datos/OteloP.bmp" "$escritorio" \
+           "$prefijo/share/icons/hicolor/scalable/apps/$id.svg" "$prefijo/share/icons/hicolor/48x48/apps/$id.png" \
+           "$prefijo/share/icons/hicolor/256x256/apps/$id.png" "$prefijo/share/mime/packages/$id.xml" \
+           "$prefijo/share/metainfo/$id.metainfo.xml" "$prefijo/share/man/man6/tablexo.6.gz"; do
     [ -e "$f" ] || fallo "no se instaló $f"
   done
-  grep -qx 'Categories=Game;BoardGame;' "$prefijo/share/applications/tablexo.desktop" || fallo "categorías del .desktop"
+  for f in 'Categories=Game;BoardGame;' 'Exec=tablexo %f' "Icon=$id" 'MimeType=application/x-tablexo-partida;'; do
+    grep -qxF "$f" "$escritorio" || fallo "el .desktop no dice $f"
+  done
 
   export HOME=$tmp/casa
   mkdir -p "$HOME" "$tmp/trabajo"

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# A saved match given on the command line, in the installed program's real
+# window: a valid file is replayed into the main window up to "¡Su turno!" and
+# stays the match's file for Partida → Guardar; a damaged file and a missing
+# one each get one message, wider than "¡Su turno!", and leave the window
+# empty, as at a plain start.
+# Usage: e2e_argumento.sh <build dir> <cerrar_ventana program>. Needs DISPLAY.
+set -euo pipefail
+build=$1
+cerrar=$2
+[ -n "${DISPLAY:-}" ] || { echo "FALLO: no hay DISPLAY" >&2; exit 1; }
+
+source "$(dirname "$0")/comun.sh"
+
+instalar
+leer_colores
+
+# bytes <hex...>: writes the bytes to standard output.
+bytes() { printf "$(printf '\\x%s' "$@")"; }
+hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+# arrancar <arguments...>: starts the program and sets W to its main window.
+arrancar() {
+  timeout 120 "$prog" "$@" &
+  PID=$!
+  esperar "la ventana principal" 15 bash -c "[ -n \"\$(xdotool search --onlyvisible --class '^Tablexo\$' 2>/dev/null)\" ]"
+  W=$(ventanas | head -n1)
+}
+
+# aceptar_mensaje: dismisses the one message box on the screen; sets ancho_mensaje to its width.
+aceptar_mensaje() {
+  local m
+  m=$(mensaje)
+  [ "$(wc -l <<<"$m")" -eq 1 ] || fallo "hay más de un mensaje: $m"
+  read -r _ _ ancho_mensaje _ < <(geometria "$m")
+  xdotool windowfocus --sync "$m"
+  xdotool key Return
+  esperar "el cierre del mensaje" 10 no_hay_mensaje
+}
+
+# terminar: closes the main window as its close box does; the program must end with 0.
+terminar() {
+  "$cerrar" "$W"
+  local codigo=0
+  wait "$PID" || codigo=$?
+  PID=""
+  [ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo"
+}
+
+# ---- a valid match: Connect 4, random opponent, the person in column 3, the computer in 5 ----
+bytes 01 01 00 01 02 00 00 00 03 00 00 00 00 00 00 00 05 00 00 00 00 00 00 00 >partida.jt2
+arrancar partida.jt2   # a name relative to the working folder
+esperar "¡Su turno!" 20 hay_mensaje
+titulo_es "$W" "Tablexo - Conecta 4" || fallo "título tras cargar: $(xdotool getwindowname "$W")"
+aceptar_mensaje
+ancho_su_turno=$ancho_mensaje
+tablero_esperado=$'........\n........\n........\n........\n........\n...A.B..'
+[ "$(tablero "$W")" = "$tablero_esperado" ] || fallo "la partida cargada no es la del fichero:
+$(tablero "$W")"
+# The loaded file is the match's file: a move and Partida → Guardar write it back.
+read -r x0 y0 _ _ < <(geometria "$W")
+xdotool mousemove $((x0 + 25)) $((y0 + 25 + 60)) click 1
+esperar "la respuesta del ordenador" 15 tiene_fichas "$W" 2 2
+teclas "$W" alt+p g
+esperar "la partida guardada de nuevo" 10 bash -c "[ \$(stat -c %s partida.jt2) -eq 40 ]"
+guardado=$(hex partida.jt2)
+[ "${guardado:0:71}" = "01 01 00 01 04 00 00 00 03 00 00 00 00 00 00 00 05 00 00 00 00 00 00 00" ] ||
+  fallo "Guardar no reescribió la partida cargada: $guardado"
+[ "${guardado:72:23}" = "00 00 00 00 00 00 00 00" ] || fallo "la jugada de la persona no es la columna 0: $guardado"
+terminar
+
+# ---- a damaged file and a missing one: a message, then an empty window ----
+bytes 07 01 00 01 00 00 00 00 >rota.jt2   # no such game
+bytes 01 01 00 01 05 00 00 00 03 00 00 00 >corta.jt2   # five moves announced, half of one there
+for fichero in rota.jt2 corta.jt2 "$tmp/no-existe.jt2"; do
+  arrancar "$fichero"
+  esperar "el mensaje sobre $fichero" 15 hay_mensaje
+  aceptar_mensaje
+  [ "$ancho_mensaje" -gt "$ancho_su_turno" ] ||
+    fallo "el mensaje sobre $fichero no parece un error (ancho $ancho_mensaje)"
+  sleep 1.5   # no replay may follow
+  no_hay_mensaje || fallo "otro mensaje tras el error de $fichero"
+  titulo_es "$W" "Tablexo" || fallo "con $fichero la ventana empezó una partida: $(xdotool getwindowname "$W")"
+  terminar
+done
+echo "e2e argumento: bien"
