@@ -273,8 +273,10 @@ Sustitucion sustituir(const Destino& destino, const std::vector<std::uint8_t>& d
     return Sustitucion::HECHA;
 }
 
-// Overwrites the open file fd, keeping its old bytes aside and putting them back if the write fails.
-bool sobrescribir(int fd, const struct stat& info, const std::vector<std::uint8_t>& datos, std::string& error)
+// Overwrites the open file fd, keeping its old bytes aside and putting them back if the write
+// fails; danado tells when even that failed.
+bool sobrescribir(int fd, const struct stat& info, const std::vector<std::uint8_t>& datos, std::string& error,
+                  bool& danado)
 {
     if (std::uintmax_t(info.st_size) > MAX_BYTES_RESPALDO) {
         error = "el fichero es demasiado grande para sobrescribirlo sin riesgo de perderlo";
@@ -287,11 +289,15 @@ bool sobrescribir(int fd, const struct stat& info, const std::vector<std::uint8_
     }
     if (ponerContenido(fd, datos)) return true;
     error = "no se puede escribir el fichero (" + causa(errno) + ")";
-    if (!ponerContenido(fd, viejos)) error += " y no se ha podido devolverle su contenido anterior";
+    if (!ponerContenido(fd, viejos)) {
+        error += " y no se ha podido devolverle su contenido anterior";
+        danado = true;
+    }
     return false;
 }
 
-bool escribirEnExistente(const Destino& destino, const std::vector<std::uint8_t>& datos, std::string& error)
+bool escribirEnExistente(const Destino& destino, const std::vector<std::uint8_t>& datos, std::string& error,
+                         bool& danado)
 {
     if (S_ISDIR(destino.info.st_mode)) {
         error = "no se puede crear el fichero (" + causa(EISDIR) + ")";
@@ -321,7 +327,7 @@ bool escribirEnExistente(const Destino& destino, const std::vector<std::uint8_t>
         // with the old match: with more than one name it is overwritten in place.
         const Sustitucion s = info.st_nlink == 1 ? sustituir({destino.ruta, true, info}, datos, error)
                                                  : Sustitucion::NO_CONVIENE;
-        bien = s == Sustitucion::HECHA || (s == Sustitucion::NO_CONVIENE && sobrescribir(fd, info, datos, error));
+        bien = s == Sustitucion::HECHA || (s == Sustitucion::NO_CONVIENE && sobrescribir(fd, info, datos, error, danado));
     }
     close(fd);
     return bien;
@@ -345,9 +351,15 @@ bool leerFichero(const std::string& ruta, std::vector<std::uint8_t>& datos, std:
     return false;
 }
 
-bool escribirFicheroSeguro(const std::string& ruta, const std::vector<std::uint8_t>& datos, std::string& error)
+bool escribirFicheroSeguro(const std::string& ruta, const std::vector<std::uint8_t>& datos, std::string& error,
+                          bool* anteriorDanado)
 {
+    bool danado = false;
     Destino destino;
-    if (!resolver(ruta, destino, error)) return false;
-    return destino.existe ? escribirEnExistente(destino, datos, error) : crearFichero(destino.ruta, datos, error);
+    bool bien = resolver(ruta, destino, error);
+    if (bien)
+        bien = destino.existe ? escribirEnExistente(destino, datos, error, danado)
+                              : crearFichero(destino.ruta, datos, error);
+    if (anteriorDanado) *anteriorDanado = danado;
+    return bien;
 }

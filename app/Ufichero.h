@@ -31,7 +31,10 @@ bool leerFichero(const std::string& ruta, std::vector<std::uint8_t>& datos, std:
 // if the write fails. Refused with the file left as it was: a file the person
 // may not write (a read-only one), a folder, a pipe or a device, a link loop.
 // On failure returns false and error says why, in Spanish; no temporary file
-// is left behind.
-bool escribirFicheroSeguro(const std::string& ruta, const std::vector<std::uint8_t>& datos, std::string& error);
+// is left behind. anteriorDanado, when given, tells whether a failed write in
+// place also failed to put the old bytes back (the only way the file under
+// the name can have changed).
+bool escribirFicheroSeguro(const std::string& ruta, const std::vector<std::uint8_t>& datos, std::string& error,
+                          bool* anteriorDanado = nullptr);
 
 #endif

@@ -351,6 +351,10 @@ void TForm1::Ordenador1Click()
     }
     primerTurno = JUGADOR2;
     moverOrdenador();
+    // Before the person's first move there is nothing of theirs to take back:
+    // Deshacer then shows the position they start from, not the empty board
+    // with the computer to move, on which no click would be taken.
+    guardarPosicionAnterior();
 }
 
 void TForm1::FormMouseUp(int X, int Y)
@@ -420,9 +424,10 @@ void TForm1::Guardar1Click()
         return;
     }
     std::string error;
-    if (!escribirFicheroSeguro(nombreFichero, codificarPartida(partidaActual()), error)) {
-        mostrarMensaje("No se ha podido guardar la partida en «" + nombreFichero + "»: " + error +
-                       ". El fichero que hubiera con ese nombre sigue como estaba.");
+    bool danado = false;
+    if (!escribirFicheroSeguro(nombreFichero, codificarPartida(partidaActual()), error, &danado)) {
+        mostrarMensaje("No se ha podido guardar la partida en «" + nombreFichero + "»: " + error + "." +
+                       (danado ? "" : " El fichero que hubiera con ese nombre sigue como estaba."));
     }
 }
 

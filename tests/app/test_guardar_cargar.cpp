@@ -209,14 +209,8 @@ TEST_F(GuardarCargar, SavingAfterDeshacerReloadsToThePositionShown)
 // over, and the person can play.
 TEST_F(GuardarCargar, AMatchSavedWithTheComputerToMoveGoesOn)
 {
-    // Made by the window itself: Ordenador, Deshacer, Guardar Como.
-    f.guionOrdenador = {en(1, 1)};
-    simulacion::pulsarMenu(f.TresenRaya1);
-    simulacion::pulsarMenu(f.Aleatorio1);
-    simulacion::pulsarMenu(f.Ordenador1);
-    simulacion::pulsarMenu(f.Deshacer1);
-    guardarComo(f, dir / "ordenador.jt2");
-    ASSERT_EQ(leerBytes(dir / "ordenador.jt2"), (Bytes{2, 1, 0, 2, 0, 0, 0, 0}));
+    // Tic-tac-toe, the computer first, no move made yet.
+    escribirBytes(dir / "ordenador.jt2", Bytes{2, 1, 0, 2, 0, 0, 0, 0});
 
     VentanaPrueba g;
     g.guionOrdenador = {en(0, 0), en(2, 2)};

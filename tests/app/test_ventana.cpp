@@ -309,6 +309,20 @@ TEST_F(Ventana, TheComputerOpensWithOrdenador)
     EXPECT_EQ(I::historial(f)[1], (Casilla{4, 0}));
 }
 
+TEST_F(Ventana, DeshacerRightAfterTheComputersOpeningKeepsItAndPlayGoesOn)
+{
+    f.guionOrdenador = {en(4, 0), en(5, 0)};
+    elegir(f.Conecta41, f.Bajo1);
+    simulacion::pulsarMenu(f.Ordenador1);
+    const std::string abierto = tablero();
+    simulacion::pulsarMenu(f.Deshacer1);
+    EXPECT_EQ(tablero(), abierto);
+    EXPECT_EQ(I::historial(f), (std::vector<Casilla>{{4, 0}}));
+    EXPECT_EQ(I::juegoActual(f)->dameTurno(), JUGADOR1);
+    pulsarCasilla(f, {0, 0});
+    EXPECT_EQ(I::historial(f), (std::vector<Casilla>{{4, 0}, {0, 0}, {5, 0}}));
+}
+
 TEST_F(Ventana, TheComputerRetriesAMoveTheGameRefuses)
 {
     f.guionOrdenador = {en(1, 1), en(1, 1), en(7, 7), en(2, 2)};  // taken, taken, outside, then good
