@@ -2,7 +2,7 @@
 # Builds the project and runs every test: the plain build (warnings as errors),
 # the Debian package made from it, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzzers for a bounded time. Window tests
-# run on a private Xvfb display.
+# run on a private Xvfb display under the openbox window manager, as on a desktop.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
