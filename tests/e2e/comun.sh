@@ -157,3 +157,32 @@ tablero() {
 fichas() { tablero "$1" | tr -cd "$2" | wc -c; }
 tiene_fichas() { [ "$(fichas "$1" A)" -eq "$2" ] && [ "$(fichas "$1" B)" -eq "$3" ] && [ "$(fichas "$1" '?')" -eq 0 ]; }
 
+
+# empezar_prueba <build dir> [<cerrar_ventana program>]: the start of every
+# window test: a display is needed; the program is installed and the colours
+# of its Connect 4 pieces read. Sets build and cerrar.
+empezar_prueba() {
+  build=$1
+  cerrar=${2:-}
+  [ -n "${DISPLAY:-}" ] || fallo "no hay DISPLAY"
+  instalar
+  leer_colores
+}
+
+hay_ventana_principal() { [ -n "$(visibles --class '^Tablexo$')" ]; }
+
+# arrancar [<arguments...>]: starts the installed program in the background
+# under a time limit (its id in PID) and sets W to its main window.
+arrancar() {
+  timeout 120 "$prog" "$@" &
+  PID=$!
+  esperar "la ventana principal" 15 hay_ventana_principal
+  W=$(ventanas | head -n1)
+}
+
+# conecta4_aleatorio <window>: a Connect 4 match against the random opponent, the person first.
+conecta4_aleatorio() {
+  teclas "$1" alt+j c
+  teclas "$1" alt+u a
+  teclas "$1" alt+p i u
+}

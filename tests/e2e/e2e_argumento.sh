@@ -6,26 +6,12 @@
 # empty, as at a plain start.
 # Usage: e2e_argumento.sh <build dir> <cerrar_ventana program>. Needs DISPLAY.
 set -euo pipefail
-build=$1
-cerrar=$2
-[ -n "${DISPLAY:-}" ] || { echo "FALLO: no hay DISPLAY" >&2; exit 1; }
-
 source "$(dirname "$0")/comun.sh"
-
-instalar
-leer_colores
+empezar_prueba "$@"
 
 # bytes <hex...>: writes the bytes to standard output.
 bytes() { printf "$(printf '\\x%s' "$@")"; }
 hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
-
-# arrancar <arguments...>: starts the program and sets W to its main window.
-arrancar() {
-  timeout 120 "$prog" "$@" &
-  PID=$!
-  esperar "la ventana principal" 15 bash -c "[ -n \"\$(xdotool search --onlyvisible --class '^Tablexo\$' 2>/dev/null)\" ]"
-  W=$(ventanas | head -n1)
-}
 
 # aceptar_mensaje: dismisses the one message box on the screen; sets ancho_mensaje to its width.
 aceptar_mensaje() {

@@ -9,12 +9,8 @@
 # opens in the nearest folder that exists.
 # Usage: e2e_dialogos.sh <build dir>. Needs DISPLAY, with a window manager.
 set -euo pipefail
-build=$1
-[ -n "${DISPLAY:-}" ] || { echo "FALLO: no hay DISPLAY" >&2; exit 1; }
-
 source "$(dirname "$0")/comun.sh"
-instalar
-leer_colores
+empezar_prueba "$@"
 export NO_AT_BRIDGE=1          # no accessibility bus to look for in GTK's dialog
 mkdir -p "$HOME/.local/share"  # where GTK keeps its recently used files
 
@@ -43,14 +39,9 @@ for de in escritorio fltk; do
   mkdir -p "$d/trabajo/sub" "$d/lejos"
   cd "$d/trabajo"
   if [ "$de" = fltk ]; then export TABLEXO_DIALOGO_FLTK=1; else unset TABLEXO_DIALOGO_FLTK; fi
-  timeout 120 "$prog" &
-  PID=$!
-  esperar "la ventana principal" 15 bash -c "[ -n \"\$(xdotool search --onlyvisible --class '^Tablexo\$' 2>/dev/null)\" ]"
-  W=$(ventanas | head -n1)
+  arrancar
   # A Connect 4 match with one exchange: the person in column 2.
-  teclas "$W" alt+j c
-  teclas "$W" alt+u a
-  teclas "$W" alt+p i u
+  conecta4_aleatorio "$W"
   esperar "el tablero" 10 tiene_fichas "$W" 0 0
   read -r x0 y0 _ < <(geometria "$W")
   xdotool mousemove $((x0 + 125)) $((y0 + 25 + 60)) click 1

@@ -8,14 +8,8 @@
 # crash, a hang or a stall.
 # Usage: e2e_imagenes.sh <build dir> <cerrar_ventana program>. Needs DISPLAY.
 set -euo pipefail
-build=$1
-cerrar=$2
-[ -n "${DISPLAY:-}" ] || { echo "FALLO: no hay DISPLAY" >&2; exit 1; }
-
 source "$(dirname "$0")/comun.sh"
-
-instalar
-leer_colores
+empezar_prueba "$@"
 mkdir "$tmp/suelto"
 cp "$prog" "$tmp/suelto/"   # nothing beside it, no share/ folder near it
 
@@ -53,13 +47,8 @@ for nombre in paleta colores desplazamiento filas enorme tuberia carpeta bucle; 
   caso "$nombre"
 
   # With its installed pictures: it starts and draws the empty board with the sound copy.
-  timeout 60 "$prog" &
-  PID=$!
-  esperar "la ventana ($nombre)" 15 bash -c "[ -n \"\$(xdotool search --onlyvisible --class '^Tablexo\$' 2>/dev/null)\" ]"
-  W=$(ventanas | head -n1)
-  teclas "$W" alt+j c
-  teclas "$W" alt+u a
-  teclas "$W" alt+p i u
+  arrancar
+  conecta4_aleatorio "$W"
   esperar "el tablero vacío con la ficha sana ($nombre)" 10 tiene_fichas "$W" 0 0
   "$cerrar" "$W"
   codigo=0

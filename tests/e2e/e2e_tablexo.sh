@@ -11,15 +11,8 @@
 # Usage: e2e_tablexo.sh <build dir> <cerrar_ventana program>. Needs DISPLAY,
 # with a window manager (scripts/xvfb.sh starts openbox).
 set -euo pipefail
-build=$1
-cerrar=$2
-[ -n "${DISPLAY:-}" ] || { echo "FALLO: no hay DISPLAY" >&2; exit 1; }
-
 source "$(dirname "$0")/comun.sh"
-
-# ---- installing ----
-instalar
-leer_colores
+empezar_prueba "$@"
 
 # ---- without its pictures it refuses to start ----
 mkdir "$tmp/suelto"
@@ -40,10 +33,7 @@ grep -q 'fichaA.bmp' "$tmp/error.txt" || fallo "el error no nombra la imagen: $(
 # ---- the program ----
 export NO_AT_BRIDGE=1          # no accessibility bus to look for in the desktop's dialog
 mkdir -p "$HOME/.local/share"  # where GTK keeps its recently used files
-timeout 120 "$prog" &
-PID=$!
-esperar "la ventana principal" 15 bash -c "[ -n \"\$(xdotool search --onlyvisible --class '^Tablexo\$' 2>/dev/null)\" ]"
-W=$(ventanas | head -n1)
+arrancar
 # The window is put where the program asks: its client area (the menu bar's
 # corner) at 238,145, the window manager's frame and title bar around it.
 esperar "la ventana principal en su sitio" 10 geometria_es "$W" "238 145 363 356"

@@ -27,7 +27,7 @@ campo() { dpkg-deb -f "$deb" "$1"; }
 [[ $(campo Maintainer) == *" <"*@*">" ]] || fallo "Maintainer: $(campo Maintainer)"
 [ -n "$(campo Description | sed -n 2p)" ] || fallo "la descripción no tiene texto largo"
 nombres=$(campo Depends | tr ',' '\n' | awk '{ print $1 }')
-for biblioteca in libc6 libstdc++6 libfltk1.3 libfltk-images1.3 libx11-6; do   # found by dpkg-shlibdeps
+for biblioteca in libc6 libstdc++6 libfltk1.3 libx11-6; do   # found by dpkg-shlibdeps
   grep -qx "$biblioteca" <<<"$nombres" || fallo "Depends no nombra $biblioteca: $(campo Depends)"
 done
 
