@@ -24,6 +24,7 @@ constexpr int PAUSA_MS = 1000;
 const char* const MENSAJE_SELECCIONAR = "Debe seleccionar el juego y el jugador antes de continuar.";
 const char* const MENSAJE_GANADO = "¡Felicidades! ¡Ha ganado!";
 const char* const MENSAJE_PERDIDO = "Oooh, ¡ha perdido!";
+const char* const MENSAJE_EMPATE = "¡Empate! Nadie ha ganado.";
 const char* const MENSAJE_INTERFAZ = "Error de interfaz.";
 const char* const MENSAJE_MOVIMIENTO = "Movimiento no válido.";
 const char* const MENSAJE_JUGADOR = "Error del jugador.";
@@ -329,7 +330,10 @@ void TForm1::moverOrdenador()
 void TForm1::anunciarFinal()
 {
     if (!juegoActual->finJuego()) return;
-    if (juegoActual->dameTurno() == JUGADOR1)
+    // A drawn game still names a side in dameTurno, which is not its winner.
+    if (juegoActual->empate())
+        mostrarMensaje(MENSAJE_EMPATE);
+    else if (juegoActual->dameTurno() == JUGADOR1)
         mostrarMensaje(MENSAJE_GANADO);
     else if (juegoActual->dameTurno() == JUGADOR2)
         mostrarMensaje(MENSAJE_PERDIDO);
@@ -351,10 +355,6 @@ void TForm1::Ordenador1Click()
     }
     primerTurno = JUGADOR2;
     moverOrdenador();
-    // Before the person's first move there is nothing of theirs to take back:
-    // Deshacer then shows the position they start from, not the empty board
-    // with the computer to move, on which no click would be taken.
-    guardarPosicionAnterior();
 }
 
 void TForm1::FormMouseUp(int X, int Y)
@@ -472,12 +472,10 @@ void TForm1::reproducirPartida(const PartidaGuardada& partida, const std::string
     Guardar1.ponerHabilitado(true);
     // A match saved with the computer to move goes on with its move, or no
     // click would ever be taken.
-    if (!juegoActual->finJuego() && juegoActual->dameTurno() == JUGADOR2) {
-        moverOrdenador();
-        if (juegoActual->finJuego()) {
-            anunciarFinal();
-            return;
-        }
-    }
-    mostrarMensaje(MENSAJE_SU_TURNO);
+    if (!juegoActual->finJuego() && juegoActual->dameTurno() == JUGADOR2) moverOrdenador();
+    // A match whose last move ended it ends as it did when that move was played.
+    if (juegoActual->finJuego())
+        anunciarFinal();
+    else
+        mostrarMensaje(MENSAJE_SU_TURNO);
 }

@@ -109,7 +109,8 @@ private:
     // The running match as a file holds it.
     PartidaGuardada partidaActual();
     // Starts partida (already checked) and replays its moves one per second;
-    // when they leave the computer to move, it moves.
+    // when they leave the computer to move, it moves. Ends with the game's end
+    // announcement when the match is over, else with the person's turn.
     void reproducirPartida(const PartidaGuardada& partida, const std::string& fichero);
 
     TForm1* abridor;  // the window this one was opened from; null for the main window

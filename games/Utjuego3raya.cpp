@@ -38,6 +38,14 @@ void tJuego3Raya::mover(Casilla c)
 bool tJuego3Raya::finJuego()
 {
     if (libres <= 0 || fin) return true;
+    return hayLinea();
+}
+
+// A full board ends the game too, so a draw is an ended game without a line.
+bool tJuego3Raya::empate() { return finJuego() && !hayLinea(); }
+
+bool tJuego3Raya::hayLinea() const
+{
     if (!tablero) return false;
     const Tablero& t = *tablero;
     for (unsigned i = 0; i < LADO; ++i) {

@@ -51,6 +51,14 @@ void tJuegoConecta4::mover(Casilla c)
 bool tJuegoConecta4::finJuego()
 {
     if (libres <= 0 || fin) return true;
+    return hayLinea();
+}
+
+// A full board ends the game too, so a draw is an ended game without a line.
+bool tJuegoConecta4::empate() { return finJuego() && !hayLinea(); }
+
+bool tJuegoConecta4::hayLinea() const
+{
     if (!tablero) return false;
     const Tablero& t = *tablero;
     const unsigned w = t.numColumnas();

@@ -15,8 +15,12 @@ public:
     bool esValido(Casilla c) override;
     bool finJuego() override;
     tJuegoLogT2* clonar() override;
+    bool empate() override;
 
 private:
+    // Whether four equal pieces stand in a column, a row or a diagonal.
+    bool hayLinea() const;
+
     std::int32_t libres;  // empty cells left
 };
 

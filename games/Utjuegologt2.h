@@ -26,7 +26,8 @@ inline Turno otroJugador(Turno t) { return t == JUGADOR1 ? JUGADOR2 : JUGADOR1; 
 using Tablero = Matriz<Turno>;
 
 // One position of a two-player board game: the board, the side to move and
-// whether the game is over. Once it is over, turno names the winner.
+// whether the game is over. Once it is over, turno names the winner, unless
+// it ended in a draw (empate).
 class tJuegoLogT2 {
 public:
     tJuegoLogT2(unsigned ancho, unsigned alto, Turno empieza);
@@ -46,6 +47,10 @@ public:
     // A new heap copy of this position, independent of it; the caller owns it.
     virtual tJuegoLogT2* clonar() = 0;
     virtual Turno turnoActual() { return turno; }
+    // Whether the game is over without a winner: the board filled without a
+    // line, or the discs counted equal. turno still names a side then, the one
+    // the rules hand the ended game to. Never throws, never changes the game.
+    virtual bool empate() = 0;
 
     // The entry points the program moves and tests through.
     void jugar(Casilla c) { mover(c); }

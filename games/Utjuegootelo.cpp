@@ -128,4 +128,6 @@ void tJuegoOtelo::mover(Casilla c)
 
 bool tJuegoOtelo::finJuego() { return fin || libres == 0; }
 
+bool tJuegoOtelo::empate() { return finJuego() && fichas1 == fichas2; }
+
 tJuegoLogT2* tJuegoOtelo::clonar() { return new tJuegoOtelo(*this); }

@@ -19,6 +19,8 @@ public:
     bool esValido(Casilla c) override;
     bool finJuego() override;
     tJuegoLogT2* clonar() override;
+    // Over with as many discs of each side.
+    bool empate() override;
 
     int fichasJ1() const { return fichas1; }
     int fichasJ2() const { return fichas2; }

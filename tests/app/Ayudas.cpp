@@ -105,6 +105,73 @@ int jugarHastaElFinal(TForm1& f, int maxJugadas)
     return clics;
 }
 
+namespace {
+
+// A filling of the whole Connect 4 board with no four in a line: the colour
+// of (x, y) follows (x / 2 + y) % 2, and the rows fill from the bottom.
+std::vector<Casilla> conecta4SinLinea()
+{
+    std::vector<Casilla> v;
+    for (unsigned y = 6; y-- > 0;) {
+        std::vector<unsigned> primero, segundo;
+        for (unsigned x = 0; x < 8; ++x) ((x / 2 + y) % 2 == 0 ? primero : segundo).push_back(x);
+        for (std::size_t i = 0; i < primero.size(); ++i) {
+            v.push_back({primero[i], 0});
+            v.push_back({segundo[i], 0});
+        }
+    }
+    return v;
+}
+
+std::vector<Casilla> columnas(const std::vector<unsigned>& cs)
+{
+    std::vector<Casilla> v;
+    for (unsigned c : cs) v.push_back({c, 0});
+    return v;
+}
+
+}  // namespace
+
+const std::vector<PartidaTerminada>& partidasTerminadas()
+{
+    static const std::string GANADO = "¡Felicidades! ¡Ha ganado!";
+    static const std::string PERDIDO = "Oooh, ¡ha perdido!";
+    static const std::string EMPATE = "¡Empate! Nadie ha ganado.";
+    // X O X / X O O / O X X: nine moves and no line.
+    static const std::vector<Casilla> tresEnRayaLleno = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {1, 2},
+                                                         {0, 2}, {0, 1}, {2, 1}, {2, 2}};
+    static const std::vector<PartidaTerminada> partidas = {
+        {"TresEnRayaGanada", JUEGO_3RAYA, JUGADOR1, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}, GANADO},
+        {"TresEnRayaPerdida", JUEGO_3RAYA, JUGADOR1, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 2}, {2, 1}}, PERDIDO},
+        {"TresEnRayaEmpatada", JUEGO_3RAYA, JUGADOR1, tresEnRayaLleno, EMPATE},
+        {"TresEnRayaEmpatadaOrdenadorPrimero", JUEGO_3RAYA, JUGADOR2, tresEnRayaLleno, EMPATE},
+        {"Conecta4Perdida", JUEGO_CONECTA4, JUGADOR1,
+         columnas({1, 2, 3, 2, 6, 5, 5, 2, 7, 4, 4, 3, 3, 1, 5, 1, 3, 4, 4, 7, 7, 1}), PERDIDO},
+        {"Conecta4Empatada", JUEGO_CONECTA4, JUGADOR1, conecta4SinLinea(), EMPATE},
+        {"Conecta4EmpatadaOrdenadorPrimero", JUEGO_CONECTA4, JUGADOR2, conecta4SinLinea(), EMPATE},
+        // The computer passes before the person's last disc.
+        {"OteloGanada", JUEGO_OTELO, JUGADOR1,
+         {{3, 5}, {2, 5}, {2, 4}, {4, 5}, {5, 3}, {2, 3}, {3, 6}, {2, 7}, {1, 2}, {3, 2}, {4, 6}, {5, 2},
+          {1, 5}, {1, 6}, {3, 7}, {4, 7}, {5, 1}, {6, 1}, {5, 6}, {1, 4}, {2, 6}, {6, 3}, {6, 2}, {7, 2},
+          {4, 2}, {4, 1}, {7, 3}, {7, 4}, {5, 5}, {0, 1}, {0, 5}, {0, 6}, {7, 1}, {6, 4}, {6, 5}, {1, 7},
+          {6, 0}, {7, 0}, {3, 0}, {6, 7}, {2, 2}, {6, 6}, {5, 4}, {0, 4}, {7, 7}, {7, 6}, {5, 0}, {3, 1},
+          {7, 5}, {1, 1}, {0, 3}, {4, 0}, {0, 2}, {2, 0}, {0, 0}, {1, 3}, {0, 7}, {1, 0}, {2, 1}, {8, 0},
+          {5, 7}},
+         GANADO},
+        // 32 discs each once the board is full.
+        {"OteloEmpatada", JUEGO_OTELO, JUGADOR1,
+         {{3, 5}, {2, 3}, {3, 2}, {2, 1}, {1, 3}, {4, 5}, {3, 1}, {2, 2}, {5, 4}, {0, 4}, {5, 5}, {4, 0},
+          {3, 0}, {2, 0}, {1, 0}, {5, 3}, {6, 3}, {0, 0}, {1, 1}, {4, 2}, {4, 1}, {6, 4}, {6, 5}, {0, 1},
+          {6, 2}, {6, 6}, {5, 6}, {7, 5}, {7, 4}, {6, 1}, {7, 1}, {7, 3}, {0, 3}, {2, 4}, {5, 2}, {2, 5},
+          {7, 6}, {5, 7}, {7, 2}, {5, 0}, {1, 5}, {4, 6}, {0, 5}, {3, 6}, {7, 0}, {6, 0}, {4, 7}, {0, 2},
+          {2, 6}, {1, 6}, {1, 4}, {2, 7}, {0, 7}, {3, 7}, {7, 7}, {1, 7}, {6, 7}, {0, 6}, {1, 2}, {5, 1}},
+         EMPATE},
+    };
+    return partidas;
+}
+
+void PrintTo(const PartidaTerminada& p, std::ostream* os) { *os << p.nombre; }
+
 std::vector<std::uint8_t> leerBytes(const std::filesystem::path& p)
 {
     std::ifstream in(p, std::ios::binary);

@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,21 @@ Casilla primeraJugadaValida(tJuegoLogT2& juego);
 // Plays the person's moves (the first legal one each time) by clicking until
 // the game is over or maxJugadas clicks; returns the clicks made.
 int jugarHastaElFinal(TForm1& f, int maxJugadas = 200);
+
+// A whole match that ends, from its first move to the move that ends it, and
+// the message that announces its end.
+struct PartidaTerminada {
+    const char* nombre;
+    std::uint8_t tipoJuego;
+    Turno primerTurno;
+    std::vector<Casilla> jugadas;  // the first by primerTurno, then alternating
+    std::string mensaje;
+};
+
+// Won, lost and drawn matches of every game, drawn ones with either side first.
+const std::vector<PartidaTerminada>& partidasTerminadas();
+// Names a match in a test's output.
+void PrintTo(const PartidaTerminada& p, std::ostream* os);
 
 std::vector<std::uint8_t> leerBytes(const std::filesystem::path& p);
 void escribirBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& datos);

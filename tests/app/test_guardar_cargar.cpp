@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/Ufabrica.h"
 #include "app/Ufichero.h"
 #include "app/Upartidaguardada.h"
 #include "platform/Aplicacion.h"
@@ -209,8 +211,15 @@ TEST_F(GuardarCargar, SavingAfterDeshacerReloadsToThePositionShown)
 // over, and the person can play.
 TEST_F(GuardarCargar, AMatchSavedWithTheComputerToMoveGoesOn)
 {
-    // Tic-tac-toe, the computer first, no move made yet.
-    escribirBytes(dir / "ordenador.jt2", Bytes{2, 1, 0, 2, 0, 0, 0, 0});
+    // Made by the window itself: Ordenador, Deshacer (back to the start, the
+    // computer to move), Guardar Como.
+    f.guionOrdenador = {en(1, 1)};
+    simulacion::pulsarMenu(f.TresenRaya1);
+    simulacion::pulsarMenu(f.Aleatorio1);
+    simulacion::pulsarMenu(f.Ordenador1);
+    simulacion::pulsarMenu(f.Deshacer1);
+    guardarComo(f, dir / "ordenador.jt2");
+    ASSERT_EQ(leerBytes(dir / "ordenador.jt2"), (Bytes{2, 1, 0, 2, 0, 0, 0, 0}));
 
     VentanaPrueba g;
     g.guionOrdenador = {en(0, 0), en(2, 2)};
@@ -235,6 +244,27 @@ TEST_F(GuardarCargar, AMatchSavedWithTheComputerToMoveGoesOn)
     EXPECT_EQ(dibujo(*I::juegoActual(h)), "BBB\n..A\nAA.\n");
     EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{"Oooh, ¡ha perdido!"});
 }
+
+class FinalCargado : public GuardarCargar, public ::testing::WithParamInterface<PartidaTerminada> {};
+
+// A match saved after its last move is loaded to the end it had: the replay
+// ends with that game's announcement, as when the move was played, not with
+// the person's turn.
+TEST_P(FinalCargado, EndsWithTheAnnouncementOfItsEnd)
+{
+    const PartidaTerminada& p = GetParam();
+    escribirBytes(dir / "final.jt2", codificarPartida({p.tipoJuego, JUGADOR_ALEATORIO, 0, p.primerTurno, p.jugadas}));
+    simulacion::reiniciar();
+    cargar(f, dir / "final.jt2");
+    EXPECT_TRUE(I::juegoActual(f)->finJuego());
+    EXPECT_EQ(I::historial(f), p.jugadas);
+    EXPECT_EQ(simulacion::numPausas(), static_cast<int>(p.jugadas.size()));  // the replay's; the computer adds none
+    EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{p.mensaje});
+    EXPECT_TRUE(f.Guardar1.habilitado());
+}
+
+INSTANTIATE_TEST_SUITE_P(Partidas, FinalCargado, ::testing::ValuesIn(partidasTerminadas()),
+                         [](const ::testing::TestParamInfo<PartidaTerminada>& i) { return std::string(i.param.nombre); });
 
 TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
 {

@@ -28,6 +28,7 @@ using I = InspectorTForm1;
 const std::string SELECCIONAR = "Debe seleccionar el juego y el jugador antes de continuar.";
 const std::string GANADO = "¡Felicidades! ¡Ha ganado!";
 const std::string PERDIDO = "Oooh, ¡ha perdido!";
+const std::string EMPATE = "¡Empate! Nadie ha ganado.";
 
 JugadaGuion en(unsigned x, unsigned y) { return {JugadaGuion::Tipo::CASILLA, {x, y}}; }
 
@@ -159,7 +160,8 @@ TEST_P(PartidaCompleta, RunsToTheEndWithOneEndMessage)
     EXPECT_LE(respuestas, clics);
     EXPECT_EQ(simulacion::numPausas(), respuestas);
     EXPECT_EQ(simulacion::msPausados(), 1000 * respuestas);
-    EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{juego->dameTurno() == JUGADOR1 ? GANADO : PERDIDO});
+    EXPECT_EQ(simulacion::mensajes(),
+              std::vector<std::string>{juego->empate() ? EMPATE : juego->dameTurno() == JUGADOR1 ? GANADO : PERDIDO});
 
     // The history is the match: replayed from the start it is legal and ends where the board is.
     PartidaGuardada p;
@@ -191,35 +193,37 @@ INSTANTIATE_TEST_SUITE_P(
         Enfrentamiento{"OteloBajo", JUEGO_OTELO, &VentanaPrueba::Otello1, &VentanaPrueba::Bajo1, "Tablexo - Otelo", 369, 378}),
     [](const ::testing::TestParamInfo<Enfrentamiento>& i) { return std::string(i.param.nombre); });
 
-TEST_F(Ventana, AnnouncesWhoWonByTheSideTheGameNames)
+class FinalAnunciado : public Ventana, public ::testing::WithParamInterface<PartidaTerminada> {};
+
+// The person's moves clicked, the computer's scripted: the move that ends the
+// game is followed by one message, which tells a draw from a win or a loss.
+TEST_P(FinalAnunciado, TheEndingMoveShowsItsOneMessage)
 {
-    struct Caso {
-        std::vector<Casilla> persona;
-        std::deque<JugadaGuion> ordenador;
-        std::string mensaje;
-    };
-    const Caso casos[] = {
-        // The person completes the top row.
-        {{{0, 0}, {1, 0}, {2, 0}}, {en(0, 1), en(1, 1)}, GANADO},
-        // The computer completes the middle row.
-        {{{0, 0}, {1, 0}, {2, 2}}, {en(0, 1), en(1, 1), en(2, 1)}, PERDIDO},
-        // A full board without a line: the side that filled it is named.
-        {{{0, 0}, {2, 0}, {1, 2}, {0, 1}, {2, 2}},
-         {en(1, 0), en(1, 1), en(0, 2), en(2, 1)},
-         GANADO},
-    };
-    for (const Caso& c : casos) {
-        VentanaPrueba v;
-        v.guionOrdenador = c.ordenador;
-        simulacion::pulsarMenu(v.TresenRaya1);
-        simulacion::pulsarMenu(v.Bajo1);
-        simulacion::pulsarMenu(v.Usuario1);
-        simulacion::reiniciar();
-        for (const Casilla& jugada : c.persona) pulsarCasilla(v, jugada);
-        EXPECT_TRUE(I::juegoActual(v)->finJuego()) << c.mensaje;
-        EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{c.mensaje});
+    const PartidaTerminada& p = GetParam();
+    std::vector<Casilla> persona;
+    for (std::size_t i = 0; i < p.jugadas.size(); ++i) {
+        const bool dePersona = (i % 2 == 0) == (p.primerTurno == JUGADOR1);
+        if (dePersona)
+            persona.push_back(p.jugadas[i]);
+        else
+            f.guionOrdenador.push_back(en(p.jugadas[i].x, p.jugadas[i].y));
     }
+    ElementoMenu VentanaPrueba::*juego = p.tipoJuego == JUEGO_3RAYA   ? &VentanaPrueba::TresenRaya1
+                                         : p.tipoJuego == JUEGO_OTELO ? &VentanaPrueba::Otello1
+                                                                      : &VentanaPrueba::Conecta41;
+    elegir(f.*juego, f.Aleatorio1);
+    simulacion::pulsarMenu(p.primerTurno == JUGADOR1 ? f.Usuario1 : f.Ordenador1);
+    for (const Casilla& c : persona) {
+        ASSERT_TRUE(simulacion::mensajes().empty()) << "a message before the end: " << simulacion::mensajes()[0];
+        pulsarCasilla(f, c);
+    }
+    EXPECT_TRUE(I::juegoActual(f)->finJuego()) << tablero();
+    EXPECT_EQ(I::historial(f), p.jugadas);
+    EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{p.mensaje});
 }
+
+INSTANTIATE_TEST_SUITE_P(Partidas, FinalAnunciado, ::testing::ValuesIn(partidasTerminadas()),
+                         [](const ::testing::TestParamInfo<PartidaTerminada>& i) { return std::string(i.param.nombre); });
 
 // ---- clicks ----
 
@@ -309,12 +313,27 @@ TEST_F(Ventana, TheComputerOpensWithOrdenador)
     EXPECT_EQ(I::historial(f)[1], (Casilla{4, 0}));
 }
 
-TEST_F(Ventana, DeshacerRightAfterTheComputersOpeningKeepsItAndPlayGoesOn)
+// The undo position of a match the computer opened is its start, with the
+// computer to move: Deshacer shows it, clicks are not taken there, and a
+// second Deshacer brings the opening back.
+TEST_F(Ventana, DeshacerRightAfterTheComputersOpeningShowsTheStartAndTwiceBringsItBack)
 {
     f.guionOrdenador = {en(4, 0), en(5, 0)};
     elegir(f.Conecta41, f.Bajo1);
     simulacion::pulsarMenu(f.Ordenador1);
     const std::string abierto = tablero();
+    simulacion::pulsarMenu(f.Deshacer1);
+    std::string vacio;
+    for (int fila = 0; fila < 6; ++fila) vacio += "........\n";
+    EXPECT_EQ(tablero(), vacio);
+    EXPECT_TRUE(I::historial(f).empty());
+    EXPECT_EQ(I::juegoActual(f)->dameTurno(), JUGADOR2);
+
+    simulacion::reiniciar();
+    pulsarCasilla(f, {0, 0});
+    EXPECT_TRUE(simulacion::sucesos().empty());
+    EXPECT_TRUE(I::historial(f).empty());
+
     simulacion::pulsarMenu(f.Deshacer1);
     EXPECT_EQ(tablero(), abierto);
     EXPECT_EQ(I::historial(f), (std::vector<Casilla>{{4, 0}}));

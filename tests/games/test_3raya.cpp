@@ -72,6 +72,7 @@ TEST(TresEnRaya, UnaLineaTerminaYDaLaVictoriaAQuienLaHace)
             EXPECT_TRUE(j.finJuego());
             EXPECT_TRUE(j.finalizado());
             EXPECT_EQ(j.dameTurno(), empieza);
+            EXPECT_FALSE(j.empate());
         }
     }
 }
@@ -87,18 +88,32 @@ TEST(TresEnRaya, GanaElSegundo)
 // X O X / X O O / O X X: nine moves and no line.
 const std::vector<Casilla> TABLAS = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {0, 1}, {2, 1}, {1, 2}, {0, 2}, {2, 2}};
 
-TEST(TresEnRaya, TableroLlenoSinLineaLoGanaQuienEmpezo)
+TEST(TresEnRaya, TableroLlenoSinLineaEsEmpateYElTurnoQuedaConQuienEmpezo)
 {
     for (Turno empieza : {JUGADOR1, JUGADOR2}) {
         tJuego3Raya j(empieza);
-        jugarTodas(j, TABLAS);
+        jugarTodas(j, std::vector<Casilla>(TABLAS.begin(), TABLAS.end() - 1));
+        EXPECT_FALSE(j.empate());  // one cell left: not over yet
+        j.jugar(TABLAS.back());
         EXPECT_EQ(dibujo(j), empieza == JUGADOR1 ? "XOX\nXOO\nOXX\n" : "OXO\nOXX\nXOO\n");
         EXPECT_TRUE(j.finJuego());
         EXPECT_TRUE(j.finalizado());
+        EXPECT_TRUE(j.empate());
         EXPECT_EQ(j.dameTurno(), empieza);
         for (unsigned x = 0; x < 3; ++x)
             for (unsigned y = 0; y < 3; ++y) esperarRechazo(j, {x, y}, MENSAJE);
     }
+}
+
+// The ninth move that fills the board and makes a line is a win, not a draw.
+TEST(TresEnRaya, LaNovenaJugadaQueHaceLineaGana)
+{
+    tJuego3Raya j(JUGADOR1);
+    jugarTodas(j, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}, {0, 2}, {2, 2}});
+    EXPECT_EQ(dibujo(j), "XOX\nOXO\nOXX\n");
+    EXPECT_TRUE(j.finalizado());
+    EXPECT_FALSE(j.empate());
+    EXPECT_EQ(j.dameTurno(), JUGADOR1);
 }
 
 TEST(TresEnRaya, LaCopiaLlevaLasCasillasLibres)

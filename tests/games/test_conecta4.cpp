@@ -122,6 +122,7 @@ TEST(Conecta4, CuatroEnLineaJugandoGanaQuienLaHace)
             EXPECT_TRUE(j.finJuego());
             EXPECT_TRUE(j.finalizado());
             EXPECT_EQ(j.dameTurno(), empieza);
+            EXPECT_FALSE(j.empate());
             EXPECT_EQ(dibujo(j), unir(empieza == JUGADOR1 ? p.final : cambiarLados(p.final)));
         }
     }
@@ -143,15 +144,18 @@ std::vector<Casilla> llenadoSinLinea()
     return v;
 }
 
-TEST(Conecta4, TableroLlenoSinLineaLoGanaQuienNoEmpezo)
+TEST(Conecta4, TableroLlenoSinLineaEsEmpateYElTurnoQuedaConQuienNoEmpezo)
 {
     for (Turno empieza : {JUGADOR1, JUGADOR2}) {
         tJuegoConecta4 j(ANCHO, ALTO, empieza);
         const std::vector<Casilla> jugadas = llenadoSinLinea();
         ASSERT_EQ(jugadas.size(), 48u);
-        jugarTodas(j, jugadas);
+        jugarTodas(j, std::vector<Casilla>(jugadas.begin(), jugadas.end() - 1));
+        EXPECT_FALSE(j.empate());  // one cell left: not over yet
+        j.jugar(jugadas.back());
         EXPECT_TRUE(j.finJuego());
         EXPECT_TRUE(j.finalizado());
+        EXPECT_TRUE(j.empate());
         EXPECT_EQ(j.dameTurno(), otroJugador(empieza));
         for (unsigned x = 0; x < ANCHO; ++x) esperarRechazo(j, {x, 0}, MENSAJE);
     }

@@ -154,8 +154,10 @@ TEST(Otelo, PaseYPaseTerminaYEmpateEsDelSegundo)
         tJuegoOtelo j(empieza);
         ponerDibujo(j, ESQUINAS);
         const std::string tablero = dibujo(j);
+        EXPECT_FALSE(j.empate());  // equal counts, but not over
         j.jugar({COLUMNA_PASAR, 5});
         EXPECT_FALSE(j.finalizado());
+        EXPECT_FALSE(j.empate());
         EXPECT_EQ(j.dameTurno(), otroJugador(empieza));
         EXPECT_EQ(dibujo(j), tablero);
         EXPECT_EQ(j.fichasJ1(), 2);
@@ -163,6 +165,7 @@ TEST(Otelo, PaseYPaseTerminaYEmpateEsDelSegundo)
         j.jugar({COLUMNA_PASAR, 0});
         EXPECT_TRUE(j.finalizado());
         EXPECT_TRUE(j.finJuego());
+        EXPECT_TRUE(j.empate());
         EXPECT_EQ(j.dameTurno(), JUGADOR2);  // equal counts
         EXPECT_EQ(dibujo(j), tablero);
     }
@@ -181,6 +184,7 @@ TEST(Otelo, GanaQuienTieneMasDiscosYLuegoSoloSePuedePasar)
     j.jugar({COLUMNA_PASAR, 0});  // nor can JUGADOR1
     EXPECT_TRUE(j.finalizado());
     EXPECT_EQ(j.dameTurno(), JUGADOR1);
+    EXPECT_FALSE(j.empate());
     // After the end only the pass is accepted, and it keeps naming the winner.
     std::set<std::pair<unsigned, unsigned>> pases;
     for (unsigned y = 0; y < 8; ++y) pases.insert({COLUMNA_PASAR, y});
