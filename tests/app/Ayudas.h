@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "app/tForPrincp.h"
-#include "platform/headless/LienzoGrabador.h"
-#include "platform/headless/Simulacion.h"
+#include "tests/comun/Ficheros.h"
+#include "tests/platform/simulada/LienzoGrabador.h"
+#include "tests/platform/simulada/Simulacion.h"
 
 // Read access to the match state of any window.
 class InspectorTForm1 {
@@ -100,22 +101,5 @@ Casilla primeraJugadaValida(tJuegoLogT2& juego);
 // Plays the person's moves (the first legal one each time) by clicking until
 // the game is over or maxJugadas clicks; returns the clicks made.
 int jugarHastaElFinal(TForm1& f, int maxJugadas = 200);
-
-std::vector<std::uint8_t> leerBytes(const std::filesystem::path& p);
-void escribirBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& datos);
-
-// A fresh folder for one test's files, removed afterwards.
-class CarpetaTemporal {
-public:
-    CarpetaTemporal();
-    ~CarpetaTemporal();
-    CarpetaTemporal(const CarpetaTemporal&) = delete;
-    CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
-    std::filesystem::path operator/(const std::string& nombre) const { return ruta / nombre; }
-    const std::filesystem::path& camino() const { return ruta; }
-
-private:
-    std::filesystem::path ruta;
-};
 
 #endif
