@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "app/Ufabrica.h"
-#include "app/Ufichero.h"
+#include "ficheros/Causas.h"
+#include "ficheros/Guardado.h"
+#include "ficheros/Lectura.h"
 #include "platform/Dialogos.h"
 #include "support/Uerrores.h"
 #include "views/Utinterfazgraf3r.h"

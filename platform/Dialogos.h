@@ -50,28 +50,4 @@ public:
     DialogoGuardar() : DialogoFichero(Modo::GUARDAR) {}
 };
 
-// A name typed in a file dialog as a path: "~" and "~/..." from the home
-// folder, an absolute path as it is, anything else relative to carpeta;
-// without "." and ".." parts.
-std::string resolverNombre(const std::string& texto, const std::string& carpeta);
-
-// carpeta, or its nearest parent that exists: where a dialog can open.
-std::string carpetaExistente(const std::string& carpeta);
-
-bool esCarpeta(const std::string& ruta);
-// The person's home folder ($HOME, else "/").
-std::string carpetaPersonal();
-
-// name with "." + extension added when its last component has no extension.
-std::string conExtension(const std::string& nombre, const std::string& extension);
-
-inline std::string conExtension(const std::string& nombre, const std::string& extension)
-{
-    if (extension.empty() || nombre.empty()) return nombre;
-    const std::string::size_type barra = nombre.find_last_of('/');
-    const std::string base = barra == std::string::npos ? nombre : nombre.substr(barra + 1);
-    if (base.empty() || base.find('.') != std::string::npos) return nombre;
-    return nombre + "." + extension;
-}
-
 #endif

@@ -2,12 +2,15 @@
 #define PLATFORM_LIENZO_H
 
 // The drawing surface of a window's client area, as the board views use it,
-// and the pictures drawn on it. Two implementations: one over FLTK that
-// reaches the screen at once, and a headless one that records every call.
+// and the pictures drawn on it. The FLTK canvas reaches the screen at once;
+// the tests' canvas records every call.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include "ficheros/ImagenBMP.h"
 
 // A colour as 0xRRGGBB.
 using Color = std::uint32_t;
@@ -15,25 +18,34 @@ constexpr Color COLOR_NEGRO = 0x000000;
 // The face of the buttons: the window's background and the status lines'.
 constexpr Color COLOR_CARA_BOTON = 0xECE9E4;
 
-// A picture loaded from a Windows BMP file.
+// A picture loaded from a Windows BMP file: its decoded pixels, which every
+// canvas can draw.
 class Imagen {
 public:
-    explicit Imagen(std::string nombre) : nombreFichero(std::move(nombre)) {}
-    virtual ~Imagen() = default;
+    Imagen(std::string nombre, PixelesRGB pixeles)
+        : nombreFichero(std::move(nombre)), contenido(std::move(pixeles)) {}
     Imagen(const Imagen&) = delete;
     Imagen& operator=(const Imagen&) = delete;
 
-    virtual int ancho() const = 0;
-    virtual int alto() const = 0;
+    int ancho() const { return contenido.ancho; }
+    int alto() const { return contenido.alto; }
     // The path the picture was loaded from.
     const std::string& nombre() const { return nombreFichero; }
+    const PixelesRGB& pixeles() const { return contenido; }
 
 private:
     std::string nombreFichero;
+    PixelesRGB contenido;
 };
 
-// Loads the BMP file at ruta; null when it is missing or cannot be read.
-std::unique_ptr<Imagen> cargarImagen(const std::string& ruta);
+// Loads the BMP file at ruta; null when it is missing, is not a regular file
+// or is not a sound BMP.
+inline std::unique_ptr<Imagen> cargarImagen(const std::string& ruta)
+{
+    PixelesRGB pixeles;
+    if (!cargarPixelesBMP(ruta, pixeles)) return nullptr;
+    return std::make_unique<Imagen>(ruta, std::move(pixeles));
+}
 
 class Lienzo {
 public:

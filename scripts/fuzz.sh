@@ -35,6 +35,6 @@ cp tests/app/fuzz/semillas/*.jt2 "$corpus/partidas"/
 fuzz "the saved-game reader" "$build"/tests/app/fuzz_partidaguardada "$corpus/partidas" \
   tests/app/fuzz/semillas -max_len=4096
 
-cp tests/views/fuzz/semillas/*.bmp "$build"/bin/*.bmp "$corpus/imagenes"/
-fuzz "the BMP reader" "$build"/tests/views/fuzz_imagenbmp "$corpus/imagenes" \
-  tests/views/fuzz/semillas -max_len=80000
+cp tests/ficheros/fuzz/semillas/*.bmp "$build"/bin/*.bmp "$corpus/imagenes"/
+fuzz "the BMP reader" "$build"/tests/ficheros/fuzz_imagenbmp "$corpus/imagenes" \
+  tests/ficheros/fuzz/semillas -max_len=80000

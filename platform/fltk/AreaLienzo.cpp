@@ -179,12 +179,11 @@ void AreaLienzo::escribirTexto(int tx, int ty, const std::string& texto)
 
 void AreaLienzo::dibujarImagen(int ix, int iy, const Imagen& imagen)
 {
-    const auto* fltk = dynamic_cast<const ImagenFltk*>(&imagen);
-    if (!fltk)
-        return;  // not loaded by this backend: nothing this surface can draw
+    const PixelesRGB& p = imagen.pixeles();
+    if (p.ancho <= 0 || p.alto <= 0 || p.rgb.size() < std::size_t(p.ancho) * std::size_t(p.alto) * 3) return;
     Fl_Offscreen b = buffer();
     fl_begin_offscreen(b);
-    fltk->dibujar(ix, iy);
+    fl_draw_image(p.rgb.data(), ix, iy, p.ancho, p.alto, 3);
     fl_end_offscreen();
     mostrarZona(ix, iy, imagen.ancho(), imagen.alto());
 }

@@ -6,7 +6,6 @@
 // program draws from inside event handlers and may then block for a while;
 // an expose only copies the buffer back.
 
-#include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Widget.H>
 #include <FL/x.H>
 
@@ -14,21 +13,6 @@
 #include <string>
 
 #include "platform/Lienzo.h"
-
-// A picture loaded through FLTK (cargarImagen), ready to be drawn on an AreaLienzo.
-class ImagenFltk : public Imagen {
-public:
-    ImagenFltk(const std::string& ruta, std::unique_ptr<Fl_RGB_Image> imagen)
-        : Imagen(ruta), fltk(std::move(imagen)) {}
-
-    int ancho() const override { return fltk->w(); }
-    int alto() const override { return fltk->h(); }
-    // Draws the picture at (x, y) of FLTK's current drawing surface.
-    void dibujar(int x, int y) const { fltk->draw(x, y); }
-
-private:
-    std::unique_ptr<Fl_RGB_Image> fltk;
-};
 
 class AreaLienzo : public Fl_Widget, public Lienzo {
 public:

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/Dialogos.h"
+#include "ficheros/Rutas.h"
 
 namespace {
 

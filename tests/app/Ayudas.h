@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "app/tForPrincp.h"
-#include "platform/headless/LienzoGrabador.h"
-#include "platform/headless/Simulacion.h"
+#include "tests/comun/Ficheros.h"
+#include "tests/platform/simulada/LienzoGrabador.h"
+#include "tests/platform/simulada/Simulacion.h"
 
 // Read access to the match state of any window.
 class InspectorTForm1 {
@@ -116,22 +117,5 @@ struct PartidaTerminada {
 const std::vector<PartidaTerminada>& partidasTerminadas();
 // Names a match in a test's output.
 void PrintTo(const PartidaTerminada& p, std::ostream* os);
-
-std::vector<std::uint8_t> leerBytes(const std::filesystem::path& p);
-void escribirBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& datos);
-
-// A fresh folder for one test's files, removed afterwards.
-class CarpetaTemporal {
-public:
-    CarpetaTemporal();
-    ~CarpetaTemporal();
-    CarpetaTemporal(const CarpetaTemporal&) = delete;
-    CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
-    std::filesystem::path operator/(const std::string& nombre) const { return ruta / nombre; }
-    const std::filesystem::path& camino() const { return ruta; }
-
-private:
-    std::filesystem::path ruta;
-};
 
 #endif

@@ -17,7 +17,9 @@
 #include <unistd.h>
 
 #include "app/Ufabrica.h"
-#include "app/Ufichero.h"
+#include "ficheros/Causas.h"
+#include "ficheros/Guardado.h"
+#include "ficheros/Lectura.h"
 #include "app/Upartidaguardada.h"
 #include "platform/Aplicacion.h"
 #include "tests/app/Ayudas.h"
@@ -532,22 +534,6 @@ TEST_F(GuardarComoPersona, AFullDiscLeavesTheOldFileWhole)
 }
 
 // Every failure a file operation of the program can meet is told in words.
-TEST(Causa, EverySystemErrorIsASpanishPhraseWithoutANumber)
-{
-    const int codigos[] = {ENOENT, ENOTDIR, EISDIR, EACCES, EPERM,  EROFS,  ENOSPC,    EDQUOT, ENAMETOOLONG,
-                           EIO,    ELOOP,   EMLINK, EFBIG,  EOVERFLOW, ETXTBSY, EBUSY, EEXIST, EINVAL,
-                           EMFILE, ENFILE,  ENXIO,  ENODEV, EAGAIN, EXDEV,  ENOMEM,    EOPNOTSUPP, ESTALE,
-                           ETIMEDOUT, ENOTCONN, EINTR};
-    const std::string general = causa(-1);
-    for (const int c : {-1, 0, 9999, int(ECHILD)}) EXPECT_EQ(causa(c), general) << c;
-    EXPECT_EQ(general.find_first_of("0123456789"), std::string::npos) << general;
-    for (const int c : codigos) {
-        const std::string texto = causa(c);
-        EXPECT_NE(texto, general) << c;
-        EXPECT_EQ(texto.find_first_of("0123456789"), std::string::npos) << texto;
-    }
-}
-
 TEST_F(GuardarCargar, SavingNeedsARunningMatch)
 {
     simulacion::pulsarMenu(f.Guardar1);  // disabled: nothing at all

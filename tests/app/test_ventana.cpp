@@ -545,37 +545,4 @@ TEST_F(Ventana, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn)
     EXPECT_EQ(mensajes[3], "Error inesperado.");
 }
 
-// ---- names typed in the file dialogs ----
-
-TEST(NombresTecleados, AreReadAgainstTheFolderShownOrTheHomeFolder)
-{
-    const std::string casa = std::getenv("HOME") ? std::getenv("HOME") : "/";
-    struct Caso {
-        const char* tecleado;
-        std::string ruta;
-    };
-    const Caso casos[] = {
-        {"partida", "/srv/juegos/partida"},
-        {"sub/partida.jt2", "/srv/juegos/sub/partida.jt2"},
-        {"../otra/./partida", "/srv/otra/partida"},
-        {"../../../../partida", "/partida"},
-        {"/tmp//a/partida", "/tmp/a/partida"},
-        {"~/partida", casa == "/" ? "/partida" : casa + "/partida"},
-        {"~", casa},
-        {"~ana/partida", "/srv/juegos/~ana/partida"},  // another person's home is not guessed
-    };
-    for (const Caso& c : casos) EXPECT_EQ(resolverNombre(c.tecleado, "/srv/juegos"), c.ruta) << c.tecleado;
-}
-
-TEST(NombresTecleados, ADialogOpensInTheNearestFolderThatExists)
-{
-    namespace fs = std::filesystem;
-    const fs::path raiz = fs::temp_directory_path() / "tablexo-carpetas";
-    fs::create_directories(raiz / "hay");
-    EXPECT_EQ(carpetaExistente((raiz / "hay").string()), (raiz / "hay").string());
-    EXPECT_EQ(carpetaExistente((raiz / "hay/no/tampoco").string()), (raiz / "hay").string());
-    EXPECT_EQ(carpetaExistente("/no-existe-en-ninguna-parte"), "/");
-    fs::remove_all(raiz);
-}
-
 }  // namespace

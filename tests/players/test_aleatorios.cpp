@@ -11,7 +11,7 @@
 #include "players/Utjugadoraut3r.h"
 #include "players/Utjugadorautc4.h"
 #include "players/Utjugadorautot.h"
-#include "tests/players/partidas.h"
+#include "referencia/Partidas.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "players/Utjugadorautc4.h"
 #include "players/Utjugadorautot.h"
 #include "support/Uerrores.h"
-#include "tests/players/partidas.h"
+#include "referencia/Partidas.h"
 
 namespace {
 

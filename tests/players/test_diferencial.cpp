@@ -13,8 +13,8 @@
 #include "players/Utjugadoraut3r.h"
 #include "players/Utjugadorautc4.h"
 #include "players/Utjugadorautot.h"
-#include "tests/players/partidas.h"
-#include "tests/players/referencia.h"
+#include "referencia/Partidas.h"
+#include "referencia/MinimaxExhaustivo.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "games/Utjuegoconecta4.h"
-#include "platform/headless/LienzoGrabador.h"
+#include "tests/platform/simulada/LienzoGrabador.h"
 #include "views/Utinterfazgrafc4.h"
 #include "views/Utinterfazgrafot.h"
 

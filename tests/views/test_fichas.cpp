@@ -12,9 +12,9 @@
 
 #include <unistd.h>
 
-#include "platform/ImagenBMP.h"
+#include "ficheros/ImagenBMP.h"
 #include "platform/Lienzo.h"
-#include "tests/views/bmp_prueba.h"
+#include "tests/ficheros/bmp_prueba.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "games/Utjuego3raya.h"
 #include "games/Utjuegoconecta4.h"
 #include "games/Utjuegootelo.h"
-#include "platform/headless/LienzoGrabador.h"
+#include "tests/platform/simulada/LienzoGrabador.h"
 #include "views/Utinterfazgraf3r.h"
 #include "views/Utinterfazgrafc4.h"
 #include "views/Utinterfazgrafot.h"

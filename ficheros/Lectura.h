@@ -1,5 +1,5 @@
-#ifndef PLATFORM_FICHEROS_H
-#define PLATFORM_FICHEROS_H
+#ifndef FICHEROS_LECTURA_H
+#define FICHEROS_LECTURA_H
 
 // Reading a whole small file that anyone may have put in the program's way.
 // Only a regular file is read: a pipe, a device or a socket under the name is
@@ -27,5 +27,13 @@ struct LecturaFichero {
 // Reads the whole regular file at ruta into datos when it holds at most
 // maximo bytes; datos is left untouched on any failure.
 LecturaFichero leerFicheroNormal(const std::string& ruta, std::size_t maximo, std::vector<std::uint8_t>& datos);
+
+// The largest file leerFichero accepts; a saved game is far smaller.
+constexpr std::size_t MAX_BYTES_FICHERO = 1u << 20;
+
+// Reads the whole file at ruta into datos. On failure returns false and
+// error says why, in Spanish (it cannot be opened or read, it is not a
+// regular file, or it is larger than MAX_BYTES_FICHERO).
+bool leerFichero(const std::string& ruta, std::vector<std::uint8_t>& datos, std::string& error);
 
 #endif

@@ -1,4 +1,4 @@
-#include "platform/headless/LienzoGrabador.h"
+#include "tests/platform/simulada/LienzoGrabador.h"
 
 namespace {
 

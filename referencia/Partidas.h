@@ -1,5 +1,5 @@
-#ifndef TESTS_PLAYERS_PARTIDAS_H
-#define TESTS_PLAYERS_PARTIDAS_H
+#ifndef REFERENCIA_PARTIDAS_H
+#define REFERENCIA_PARTIDAS_H
 
 // Positions reached by seeded random play, the same on every run and machine
 // (std::mt19937's output is fixed by the language; draws are taken modulo).

@@ -1,5 +1,5 @@
-#ifndef TESTS_PLAYERS_REFERENCIA_H
-#define TESTS_PLAYERS_REFERENCIA_H
+#ifndef REFERENCIA_MINIMAXEXHAUSTIVO_H
+#define REFERENCIA_MINIMAXEXHAUSTIVO_H
 
 // The computer's move by plain exhaustive minimax, the search that the fast
 // one must agree with: every valid cell of every node is tried (all eight

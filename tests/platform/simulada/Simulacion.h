@@ -1,7 +1,7 @@
-#ifndef PLATFORM_HEADLESS_SIMULACION_H
-#define PLATFORM_HEADLESS_SIMULACION_H
+#ifndef TESTS_PLATFORM_SIMULADA_SIMULACION_H
+#define TESTS_PLATFORM_SIMULADA_SIMULACION_H
 
-// What the headless platform offers the tests: a record of the messages,
+// What the simulated platform offers the tests: a record of the messages,
 // pauses and dialogs the program asked for, the answers the dialogs give,
 // and the person's acts on a window (a mouse release, the close box).
 

@@ -14,9 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/ImagenBMP.h"
+#include "ficheros/ImagenBMP.h"
 #include "platform/Lienzo.h"
-#include "tests/views/bmp_prueba.h"
+#include "tests/ficheros/bmp_prueba.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,12 @@
-#include "platform/Ficheros.h"
+#include "ficheros/Lectura.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "ficheros/Causas.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ ResultadoLectura admitir(const struct stat& info, std::size_t maximo)
     return ResultadoLectura::LEIDO;
 }
 
-LecturaFichero leerTodo(int fd, std::size_t maximo, std::vector<std::uint8_t>& datos)
+LecturaFichero leerHastaElFinal(int fd, std::size_t maximo, std::vector<std::uint8_t>& datos)
 {
     std::vector<std::uint8_t> leidos;
     std::uint8_t bloque[16384];
@@ -54,7 +56,23 @@ LecturaFichero leerFicheroNormal(const std::string& ruta, std::size_t maximo, st
     else if (const ResultadoLectura r = admitir(info, maximo); r != ResultadoLectura::LEIDO)
         lectura = {r, 0};
     else
-        lectura = leerTodo(fd, maximo, datos);
+        lectura = leerHastaElFinal(fd, maximo, datos);
     close(fd);
     return lectura;
+}
+
+bool leerFichero(const std::string& ruta, std::vector<std::uint8_t>& datos, std::string& error)
+{
+    const LecturaFichero lectura = leerFicheroNormal(ruta, MAX_BYTES_FICHERO, datos);
+    switch (lectura.resultado) {
+    case ResultadoLectura::LEIDO: return true;
+    case ResultadoLectura::NO_SE_ABRE: error = "no se puede abrir el fichero (" + causa(lectura.codigo) + ")"; break;
+    case ResultadoLectura::ES_CARPETA: error = "es una carpeta, no un fichero"; break;
+    case ResultadoLectura::NO_ES_NORMAL: error = "no es un fichero normal"; break;
+    case ResultadoLectura::DEMASIADO_GRANDE:
+        error = "el fichero es demasiado grande para ser una partida guardada";
+        break;
+    case ResultadoLectura::NO_SE_LEE: error = "no se puede leer el fichero (" + causa(lectura.codigo) + ")"; break;
+    }
+    return false;
 }

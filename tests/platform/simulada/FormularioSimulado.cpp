@@ -1,4 +1,4 @@
-// The headless platform: windows that only remember their state, a canvas
+// The simulated platform of the tests: windows that only remember their state, a canvas
 // that records the drawing, and boxes that record what they were asked.
 
 #include <deque>
@@ -7,8 +7,9 @@
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Formulario.h"
-#include "platform/headless/LienzoGrabador.h"
-#include "platform/headless/Simulacion.h"
+#include "ficheros/Rutas.h"
+#include "tests/platform/simulada/LienzoGrabador.h"
+#include "tests/platform/simulada/Simulacion.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/ImagenBMP.h"
+#include "ficheros/ImagenBMP.h"
 
-#include "platform/Ficheros.h"
+#include "ficheros/Lectura.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/Ufichero.h"
+#include "ficheros/Guardado.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <random>
 
-#include "platform/Ficheros.h"
+#include "ficheros/Causas.h"
 
 namespace {
 
@@ -16,47 +16,6 @@ namespace {
 constexpr int MAX_ENLACES_SEGUIDOS = 40;
 // The largest file that is overwritten in place, its old bytes kept in memory meanwhile.
 constexpr std::size_t MAX_BYTES_RESPALDO = std::size_t(64) << 20;
-
-}  // namespace
-
-std::string causa(int codigo)
-{
-    switch (codigo) {
-    case ENOENT: return "la carpeta o el fichero no existe";
-    case ENOTDIR: return "una parte de la ruta no es una carpeta";
-    case EISDIR: return "hay una carpeta con ese nombre";
-    case EACCES:
-    case EPERM: return "no hay permiso";
-    case EROFS: return "el disco es de solo lectura";
-    case ENOSPC: return "no queda espacio en el disco";
-    case EDQUOT: return "se ha agotado la cuota de disco";
-    case ENAMETOOLONG: return "el nombre es demasiado largo";
-    case EIO: return "el disco ha fallado al leer o escribir";
-    case ELOOP: return "hay enlaces simbólicos en bucle o demasiados enlaces seguidos";
-    case EMLINK: return "hay demasiados enlaces a ese fichero o en esa carpeta";
-    case EFBIG:
-    case EOVERFLOW: return "el fichero es demasiado grande";
-    case ETXTBSY: return "el fichero es un programa que se está ejecutando";
-    case EBUSY: return "el fichero o el disco están ocupados";
-    case EEXIST: return "ya hay otro fichero con ese nombre";
-    case EINVAL: return "el disco no admite ese nombre o esa operación";
-    case EMFILE:
-    case ENFILE: return "hay demasiados ficheros abiertos";
-    case ENXIO:
-    case ENODEV: return "el dispositivo no está disponible";
-    case EAGAIN: return "el fichero no está disponible ahora; inténtelo más tarde";
-    case EXDEV: return "el fichero está en otro disco que su carpeta";
-    case ENOMEM: return "no queda memoria";
-    case EOPNOTSUPP: return "el disco no admite esta operación";
-    case ESTALE: return "el fichero de red ya no está disponible";
-    case ETIMEDOUT:
-    case ENOTCONN: return "el disco de red no responde";
-    case EINTR: return "la operación se ha interrumpido";
-    default: return "el sistema ha dado un error inesperado";
-    }
-}
-
-namespace {
 
 // The folder that holds ruta ("." for a bare name).
 std::string carpetaDe(const std::string& ruta)
@@ -81,7 +40,7 @@ bool escribirTodo(int fd, const std::uint8_t* datos, std::size_t tamano, off_t d
     return true;
 }
 
-bool leerTodo(int fd, std::vector<std::uint8_t>& datos)
+bool leerContenidoAnterior(int fd, std::vector<std::uint8_t>& datos)
 {
     std::size_t hecho = 0;
     while (hecho < datos.size()) {
@@ -283,7 +242,7 @@ bool sobrescribir(int fd, const struct stat& info, const std::vector<std::uint8_
         return false;
     }
     std::vector<std::uint8_t> viejos(std::size_t(info.st_size));
-    if (!leerTodo(fd, viejos)) {
+    if (!leerContenidoAnterior(fd, viejos)) {
         error = "no se puede leer el fichero para guardar una copia (" + causa(errno) + ")";
         return false;
     }
@@ -334,22 +293,6 @@ bool escribirEnExistente(const Destino& destino, const std::vector<std::uint8_t>
 }
 
 }  // namespace
-
-bool leerFichero(const std::string& ruta, std::vector<std::uint8_t>& datos, std::string& error)
-{
-    const LecturaFichero lectura = leerFicheroNormal(ruta, MAX_BYTES_FICHERO, datos);
-    switch (lectura.resultado) {
-    case ResultadoLectura::LEIDO: return true;
-    case ResultadoLectura::NO_SE_ABRE: error = "no se puede abrir el fichero (" + causa(lectura.codigo) + ")"; break;
-    case ResultadoLectura::ES_CARPETA: error = "es una carpeta, no un fichero"; break;
-    case ResultadoLectura::NO_ES_NORMAL: error = "no es un fichero normal"; break;
-    case ResultadoLectura::DEMASIADO_GRANDE:
-        error = "el fichero es demasiado grande para ser una partida guardada";
-        break;
-    case ResultadoLectura::NO_SE_LEE: error = "no se puede leer el fichero (" + causa(lectura.codigo) + ")"; break;
-    }
-    return false;
-}
 
 bool escribirFicheroSeguro(const std::string& ruta, const std::vector<std::uint8_t>& datos, std::string& error,
                           bool* anteriorDanado)

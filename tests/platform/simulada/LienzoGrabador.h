@@ -1,8 +1,8 @@
-#ifndef PLATFORM_HEADLESS_LIENZOGRABADOR_H
-#define PLATFORM_HEADLESS_LIENZOGRABADOR_H
+#ifndef TESTS_PLATFORM_SIMULADA_LIENZOGRABADOR_H
+#define TESTS_PLATFORM_SIMULADA_LIENZOGRABADOR_H
 
 // A canvas that draws nothing and records every call, for tests and for the
-// headless windows.
+// simulated windows.
 //
 // Text metrics are fixed so that positions can be predicted exactly:
 //   width  = 8 px per UTF-8 character, times the size in points, divided by 10

@@ -1,26 +1,11 @@
-#ifndef APP_UFICHERO_H
-#define APP_UFICHERO_H
+#ifndef FICHEROS_GUARDADO_H
+#define FICHEROS_GUARDADO_H
 
-// Reading a whole small file, and saving one without harming what the name
-// already held.
+// Saving a whole small file without harming what the name already held.
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The reason of a failed system call (an errno value), as a Spanish phrase
-// to stand in a message; never a bare number.
-std::string causa(int codigo);
-
-// The largest file leerFichero accepts; a saved game is far smaller.
-constexpr std::size_t MAX_BYTES_FICHERO = 1u << 20;
-
-// Reads the whole file at ruta into datos. On failure returns false and
-// error says why, in Spanish (it cannot be opened or read, it is not a
-// regular file, or it is larger than MAX_BYTES_FICHERO). A pipe or a device
-// under the name is refused at once, never waited on.
-bool leerFichero(const std::string& ruta, std::vector<std::uint8_t>& datos, std::string& error);
 
 // Saves datos under the name ruta without ever leaving a half-written file
 // there: a file is written whole apart from the name, then put in its place.

@@ -1,5 +1,5 @@
-#ifndef PLATFORM_IMAGENBMP_H
-#define PLATFORM_IMAGENBMP_H
+#ifndef FICHEROS_IMAGENBMP_H
+#define FICHEROS_IMAGENBMP_H
 
 // The piece pictures are Windows BMP files found by name, first in the
 // current directory, so any file may stand in their place. They are decoded

@@ -1,0 +1,67 @@
+#include "ficheros/Rutas.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <vector>
+
+bool esCarpeta(const std::string& ruta)
+{
+    struct stat st {};
+    return !ruta.empty() && stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string carpetaPersonal()
+{
+    const char* home = std::getenv("HOME");
+    return home && *home ? home : "/";
+}
+
+std::string resolverNombre(const std::string& texto, const std::string& carpeta)
+{
+    std::string ruta;
+    if (texto == "~" || texto.rfind("~/", 0) == 0)
+        ruta = carpetaPersonal() + texto.substr(1);
+    else if (!texto.empty() && texto[0] == '/')
+        ruta = texto;
+    else
+        ruta = carpeta + "/" + texto;
+    // Without "." and "..", and without doubled or trailing slashes.
+    std::vector<std::string> partes;
+    std::string::size_type i = 0;
+    while (i <= ruta.size()) {
+        std::string::size_type fin = ruta.find('/', i);
+        if (fin == std::string::npos) fin = ruta.size();
+        const std::string parte = ruta.substr(i, fin - i);
+        if (parte == "..") {
+            if (!partes.empty()) partes.pop_back();
+        } else if (!parte.empty() && parte != ".") {
+            partes.push_back(parte);
+        }
+        i = fin + 1;
+    }
+    std::string r;
+    for (const std::string& p : partes) r += "/" + p;
+    return r.empty() ? "/" : r;
+}
+
+std::string carpetaExistente(const std::string& carpeta)
+{
+    std::string c = carpeta;
+    while (!c.empty() && !esCarpeta(c)) {
+        const std::string::size_type barra = c.find_last_of('/');
+        if (barra == std::string::npos) return carpetaPersonal();
+        c = barra == 0 ? "/" : c.substr(0, barra);
+        if (c == "/") break;
+    }
+    return c.empty() ? carpetaPersonal() : c;
+}
+
+std::string conExtension(const std::string& nombre, const std::string& extension)
+{
+    if (extension.empty() || nombre.empty()) return nombre;
+    const std::string::size_type barra = nombre.find_last_of('/');
+    const std::string base = barra == std::string::npos ? nombre : nombre.substr(barra + 1);
+    if (base.empty() || base.find('.') != std::string::npos) return nombre;
+    return nombre + "." + extension;
+}

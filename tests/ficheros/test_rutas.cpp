@@ -1,0 +1,66 @@
+// Names as a person types them in a file dialog.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ficheros/Rutas.h"
+#include "tests/comun/Ficheros.h"
+
+namespace {
+
+TEST(NombresTecleados, AreReadAgainstTheFolderShownOrTheHomeFolder)
+{
+    const std::string casa = std::getenv("HOME") ? std::getenv("HOME") : "/";
+    struct Caso {
+        const char* tecleado;
+        std::string ruta;
+    };
+    const Caso casos[] = {
+        {"partida", "/srv/juegos/partida"},
+        {"sub/partida.jt2", "/srv/juegos/sub/partida.jt2"},
+        {"../otra/./partida", "/srv/otra/partida"},
+        {"../../../../partida", "/partida"},
+        {"/tmp//a/partida", "/tmp/a/partida"},
+        {"~/partida", casa == "/" ? "/partida" : casa + "/partida"},
+        {"~", casa},
+        {"~ana/partida", "/srv/juegos/~ana/partida"},  // another person's home is not guessed
+    };
+    for (const Caso& c : casos) EXPECT_EQ(resolverNombre(c.tecleado, "/srv/juegos"), c.ruta) << c.tecleado;
+}
+
+TEST(NombresTecleados, ADialogOpensInTheNearestFolderThatExists)
+{
+    namespace fs = std::filesystem;
+    const CarpetaTemporal carpeta;
+    const fs::path& raiz = carpeta.camino();
+    fs::create_directories(raiz / "hay");
+    EXPECT_EQ(carpetaExistente((raiz / "hay").string()), (raiz / "hay").string());
+    EXPECT_EQ(carpetaExistente((raiz / "hay/no/tampoco").string()), (raiz / "hay").string());
+    EXPECT_EQ(carpetaExistente("/no-existe-en-ninguna-parte"), "/");
+}
+
+TEST(NombresTecleados, TheDefaultExtensionGoesOnlyOnANameWithoutOne)
+{
+    struct Caso {
+        const char* nombre;
+        const char* extension;
+        const char* resultado;
+    };
+    const Caso casos[] = {
+        {"/p/partida", "jt2", "/p/partida.jt2"},
+        {"/p/partida.jt2", "jt2", "/p/partida.jt2"},
+        {"/p/partida.JT2", "jt2", "/p/partida.JT2"},
+        {"/p/copia.de.partida", "jt2", "/p/copia.de.partida"},
+        {"/p.d/partida", "jt2", "/p.d/partida.jt2"},  // a dot in a folder's name is not an extension
+        {"partida", "jt2", "partida.jt2"},
+        {"/p/partida", "", "/p/partida"},
+        {"", "jt2", ""},
+        {"/p/", "jt2", "/p/"},  // a folder gets nothing
+    };
+    for (const Caso& c : casos) EXPECT_EQ(conExtension(c.nombre, c.extension), c.resultado) << c.nombre;
+}
+
+}  // namespace
