@@ -4,11 +4,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/tForPrincp.h"
+#include "ficheros/Causas.h"
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "views/Utinterfazgraft2.h"
@@ -83,6 +85,31 @@ std::string directorioEjecutable()
     return barra == 0 ? "/" : completa.substr(0, barra);
 }
 
+// Writes texto, which is que ("la ayuda"), on standard output; a text that
+// cannot be written there (a full disc, a closed output) is a failure, told
+// on standard error.
+int responder(const std::string& texto, const std::string& que)
+{
+    errno = 0;
+    std::cout << texto << std::flush;
+    if (std::cout) return 0;
+    const int codigo = errno;
+    std::cerr << "tablexo: no se ha podido escribir " << que << " en la salida estándar"
+              << (codigo ? " (" + causa(codigo) + ")" : std::string()) << ".\n";
+    return 1;
+}
+
+// Why no window can be shown, naming the display that was asked for.
+std::string sinPantalla()
+{
+    const std::string pantalla = nombrePantalla();
+    if (pantalla.empty())
+        return "tablexo: no hay pantalla en la que abrir la ventana: la variable DISPLAY no está definida. "
+               "El programa necesita un escritorio gráfico.";
+    return "tablexo: no se puede abrir la pantalla «" + pantalla +
+           "»: no existe o no permite la conexión. El programa necesita un escritorio gráfico.";
+}
+
 // Reports a failure to start where the person can see it, then the exit code.
 int fallarAlIniciar(const std::string& mensaje)
 {
@@ -101,11 +128,9 @@ int main(int argc, char** argv)
     const Peticion peticion = interpretarArgumentos(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     switch (peticion.accion) {
     case Peticion::Accion::AYUDA:
-        std::cout << AYUDA;
-        return 0;
+        return responder(AYUDA, "la ayuda");
     case Peticion::Accion::VERSION:
-        std::cout << "Tablexo " << VERSION << '\n';
-        return 0;
+        return responder(std::string("Tablexo ") + VERSION + "\n", "la versión");
     case Peticion::Accion::ERROR:
         std::cerr << "tablexo: " << peticion.error << ".\n" << USO << '\n';
         return 2;
@@ -113,6 +138,10 @@ int main(int argc, char** argv)
         break;
     }
 
+    if (!pantallaDisponible()) {
+        std::cerr << sinPantalla() << '\n';
+        return 1;
+    }
     std::string error;
     if (!cargarImagenesJuegos(directorioEjecutable(), error)) return fallarAlIniciar(error);
     {

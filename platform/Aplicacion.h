@@ -6,6 +6,7 @@
 // the windows whose closing asked for it.
 
 #include <functional>
+#include <string>
 
 class Formulario;
 
@@ -41,5 +42,8 @@ public:
 
 // Whether a display exists on which a window could be shown.
 bool pantallaDisponible();
+// The name of the display the windows are shown on, as the environment
+// gives it (":0", for instance); empty when none is named.
+std::string nombrePantalla();
 
 #endif

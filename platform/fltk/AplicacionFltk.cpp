@@ -53,6 +53,11 @@ void traducirTextos()
 // still take it in the second, case-blind round.
 int despacharEvento(int evento, Fl_Window* ventana)
 {
+    // FLTK drops a close request while a modal box or an open menu holds the input.
+    if (evento == FL_CLOSE && ventana && (Fl::grab() || (Fl::modal() && ventana != Fl::modal()))) {
+        aplazarCierre(ventana);
+        return 1;
+    }
     const bool tecla = evento == FL_KEYBOARD || evento == FL_SHORTCUT;
     const bool letra = tecla && Fl::e_length == 1 && std::isalnum(static_cast<unsigned char>(Fl::e_text[0]));
     if (letra && Fl::grab() && !Fl::event_state(FL_ALT | FL_CTRL | FL_META) && Fl::e_text[0] >= 'a' &&
@@ -98,10 +103,13 @@ void Aplicacion::ejecutar(Formulario& principal)
     // Closed windows are destroyed here, between events, when none of their handlers runs.
     while (principal.abierto()) {
         Fl::wait();
+        cumplirCierresAplazados();
         procesarPendientes();
     }
     procesarPendientes();
 }
+
+std::string nombrePantalla() { return XDisplayName(nullptr); }
 
 bool pantallaDisponible()
 {
@@ -118,7 +126,10 @@ void pausar(int ms)
     for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) w->redraw();
     Fl::flush();
     if (fl_display) XSync(fl_display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    // Nobody waits to watch a window they have closed: its work goes on at once.
+    recogerCierresPedidos();
+    if (!cierrePendiente(ventanaEnCurso())) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    recogerCierresPedidos();
     descartarEntrada();
 }
 
@@ -132,7 +143,8 @@ void ejecutarTareaAlMostrarse(void*)
     for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) w->wait_for_expose();
     const std::function<void()> tarea = std::move(tareaAlMostrarse);
     tareaAlMostrarse = nullptr;
-    if (tarea) Aplicacion::despachar(tarea);
+    // The work is the main window's, the one window there is at the start.
+    if (tarea) despacharEn(Fl::first_window(), tarea);
 }
 
 }  // namespace

@@ -214,6 +214,12 @@ void despacharEn(Fl_Window* ventana, const std::function<void()>& manejador)
 
 Fl_Window* ventanaEnCurso() { return enCurso; }
 
+Formulario* formularioDe(const Fl_Window* ventana)
+{
+    if (!ventana || ventana->callback() != alPedirCierre) return nullptr;
+    return static_cast<Formulario*>(ventana->user_data());
+}
+
 void actoEnMenu() { ++actosEnMenu; }
 
 Marco marcoDe(Fl_Window* ventana)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class Fl_Window;
+class Formulario;
 
 // Runs manejador through Aplicacion::despachar as a handler of ventana's event.
 void despacharEn(Fl_Window* ventana, const std::function<void()>& manejador);
@@ -29,5 +30,21 @@ struct Marco {
     int abajo = 0;
 };
 Marco marcoDe(Fl_Window* ventana);
+
+// The program's window whose FLTK window is ventana; null for any other
+// (a message box, a dialog) and for null.
+Formulario* formularioDe(const Fl_Window* ventana);
+
+// Close requests kept until no handler runs (CierresAplazados.cpp).
+// Keeps the close of ventana that FLTK would drop (a modal box or an open menu holds the input).
+void aplazarCierre(Fl_Window* ventana);
+// Takes out of the X queue the close requests that came while the program
+// blocked, and keeps them.
+void recogerCierresPedidos();
+// Whether ventana is to close once the present handler ends: its own close,
+// or the main window's, is kept.
+bool cierrePendiente(Fl_Window* ventana);
+// Closes the windows whose close was kept; for the loop, between handlers.
+void cumplirCierresAplazados();
 
 #endif

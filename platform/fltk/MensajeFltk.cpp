@@ -30,7 +30,23 @@ constexpr int ALTO_BOTON = 28;
 constexpr int MARGEN_PANTALLA = 40;  // room kept for the window manager's frame
 const char* const TITULO = "Tablexo";
 
-int anchoDe(const std::string& s) { return static_cast<int>(fl_width(s.c_str(), static_cast<int>(s.size())) + 0.5); }
+// Measured in pieces: FLTK measures a run of text in 16 bits, so one wider
+// than about 32,767 pixels (a path of a few thousand letters) comes out as
+// nothing, and the word would never be broken.
+constexpr std::size_t BYTES_POR_MEDIDA = 256;
+
+int anchoDe(const std::string& s)
+{
+    double ancho = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = std::min(BYTES_POR_MEDIDA, s.size() - i);
+        // Not inside a character: back to the start of the one the piece would cut.
+        while (i + n < s.size() && n > 1 && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) --n;
+        ancho += fl_width(s.c_str() + i, static_cast<int>(n));
+        i += n;
+    }
+    return static_cast<int>(ancho + 0.5);
+}
 
 // Splits one paragraph into lines no wider than ancho: at spaces, and inside a
 // word (a long path) where the word alone is wider.
@@ -150,6 +166,9 @@ void colocar(Fl_Window& caja, Fl_Window* dueno)
 void mostrarMensaje(const std::string& texto)
 {
     fl_open_display();
+    // A window closed while it blocked says nothing more.
+    recogerCierresPedidos();
+    if (cierrePendiente(ventanaEnCurso())) return;
     Fl_Window* dueno = duenoDeLaCaja();
     int px = 0, py = 0, pw = 0, ph = 0;
     Fl::screen_work_area(px, py, pw, ph, 0);

@@ -3,7 +3,8 @@
 # window: a valid file is replayed into the main window up to "¡Su turno!" and
 # stays the match's file for Partida → Guardar; a damaged file and a missing
 # one each get one message, wider than "¡Su turno!", and leave the window
-# empty, as at a plain start.
+# empty, as at a plain start. A name of thousands of letters is told in a box
+# that shows it, broken inside the name.
 # Usage: e2e_argumento.sh <build dir> <cerrar_ventana program>. Needs DISPLAY.
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
@@ -69,4 +70,23 @@ for fichero in rota.jt2 corta.jt2 "$tmp/no-existe.jt2"; do
   titulo_es "$W" "Tablexo" || fallo "con $fichero la ventana empezó una partida: $(xdotool getwindowname "$W")"
   terminar
 done
+# ---- a name of some 3,650 wide letters without a space, some 45,000 pixels
+# in one run: the message shows it, broken across lines ----
+largo=$tmp
+while [ ${#largo} -lt 3600 ]; do largo+=/$(printf 'mmmmmmm%.0s' $(seq 25)); done
+largo+=/partida.jt2
+arrancar "$largo"
+esperar "el mensaje sobre el nombre largo" 15 hay_mensaje
+M=$(mensaje)
+dentro_de_la_pantalla "$M" || fallo "el mensaje del nombre largo se sale de la pantalla: $(geometria "$M")"
+read -r _ _ ancho_mensaje alto_mensaje < <(geometria "$M")
+# The lines of text in the box, above its button: runs of rows with dark pixels.
+lineas=$(xwd -id "$M" -silent | /usr/bin/convert xwd:- -crop "${ancho_mensaje}x$((alto_mensaje - 70))+0+0" \
+           -colorspace gray -threshold 50% txt:- |
+         awk -F'[,:]' '/black|#000000/ { oscuro[$2] = 1 } END { n = 0; antes = 0
+                         for (y = 0; y < 4000; y++) { if ((y in oscuro) && !antes) n++; antes = (y in oscuro) } print n }')
+[ "$lineas" -ge 20 ] || fallo "el mensaje del nombre largo muestra $lineas líneas de texto (${ancho_mensaje}x$alto_mensaje)"
+aceptar_mensaje
+titulo_es "$W" "Tablexo" || fallo "con el nombre largo la ventana empezó una partida"
+terminar
 echo "e2e argumento: bien"

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The program's command line without a window: --help and --version answer
-# on standard output and end with 0; an unknown option or a second file gets
+# on standard output and end with 0, or with 1 and a word on standard error
+# when their answer cannot be written; an unknown option or a second file gets
 # the usage line on standard error and code 2, and nothing on standard output.
+# Without a display the program says so in Spanish, naming the display, and
+# ends with 1.
 # Usage: opciones.sh <tablexo program>. Needs no display.
 set -euo pipefail
 prog=$1
@@ -46,6 +49,38 @@ caso 2 '' "tablexo: solo se abre una partida a la vez, y sobra «b.jt2».
 $uso" a.jt2 b.jt2
 caso 2 '' "~*sobra «-x.jt2»*" a.jt2 -- -x.jt2   # after --, a name even with a dash
 caso 2 '' "~*el nombre de la partida está vacío*" ''
+
+# An answer that cannot be written is no answer.
+for opcion in --help --version; do
+  obtenido=0
+  timeout 10 "$prog" "$opcion" >/dev/full 2>"$tmp/err" </dev/null || obtenido=$?
+  if [ "$obtenido" -ne 1 ] || ! grep -q "^tablexo: no se ha podido escribir .* en la salida estándar (no queda espacio en el disco)\.$" "$tmp/err"; then
+    echo "FALLO: tablexo $opcion >/dev/full -> código $obtenido: $(cat "$tmp/err")" >&2
+    fallos=$((fallos + 1))
+  fi
+done
+
+# No display: none named, or one that cannot be opened; with a saved match too.
+sin_pantalla() { # <DISPLAY or "-" for none> <pattern of standard error> <arguments...>
+  local pantalla=$1 patron=$2 obtenido=0 err
+  shift 2
+  if [ "$pantalla" = - ]; then
+    timeout 10 "$prog" "$@" >"$tmp/out" 2>"$tmp/err" </dev/null || obtenido=$?
+  else
+    DISPLAY=$pantalla timeout 10 "$prog" "$@" >"$tmp/out" 2>"$tmp/err" </dev/null || obtenido=$?
+  fi
+  err=$(cat "$tmp/err")
+  if [ "$obtenido" -ne 1 ] || [ -s "$tmp/out" ] || [[ $err != $patron ]] || [[ $err == *"display"* ]]; then
+    echo "FALLO: DISPLAY=$pantalla tablexo $* -> código $obtenido
+--- error:
+$err" >&2
+    fallos=$((fallos + 1))
+  fi
+}
+sin_pantalla - 'tablexo: no hay pantalla en la que abrir la ventana: la variable DISPLAY no está definida.*'
+sin_pantalla - 'tablexo: no hay pantalla*' partida.jt2
+sin_pantalla :4242 'tablexo: no se puede abrir la pantalla «:4242»*'
+sin_pantalla 'localhost:4242.0' 'tablexo: no se puede abrir la pantalla «localhost:4242.0»*' partida.jt2
 
 [ "$fallos" -eq 0 ] || exit 1
 echo "opciones: bien"

@@ -108,6 +108,7 @@ void Aplicacion::ejecutar(Formulario& principal)
 void Aplicacion::alMostrarse(std::function<void()> tarea) { despachar(tarea); }
 
 bool pantallaDisponible() { return false; }
+std::string nombrePantalla() { return ""; }
 
 // ---- the boxes ----
 
