@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr const char* NOMBRE = "Tablexo";
 constexpr const char* VERSION = TABLEXO_VERSION;
 
 constexpr const char* USO = "Uso: tablexo [--help] [--version] [PARTIDA.jt2]";
@@ -88,7 +89,7 @@ int fallarAlIniciar(const std::string& mensaje)
 {
     std::cerr << mensaje << '\n';
     if (pantallaDisponible()) {
-        Aplicacion aplicacion;
+        Aplicacion aplicacion(NOMBRE);
         mostrarMensaje(mensaje);
     }
     return 1;
@@ -104,7 +105,7 @@ int main(int argc, char** argv)
         std::cout << AYUDA;
         return 0;
     case Peticion::Accion::VERSION:
-        std::cout << "Tablexo " << VERSION << '\n';
+        std::cout << NOMBRE << " " << VERSION << '\n';
         return 0;
     case Peticion::Accion::ERROR:
         std::cerr << "tablexo: " << peticion.error << ".\n" << USO << '\n';
@@ -116,7 +117,7 @@ int main(int argc, char** argv)
     std::string error;
     if (!cargarImagenesJuegos(directorioEjecutable(), error)) return fallarAlIniciar(error);
     {
-        Aplicacion aplicacion;
+        Aplicacion aplicacion(NOMBRE);
         TForm1* principal = new TForm1(nullptr);
         // The replay draws in the window and pauses: it waits until the window is on the screen.
         if (!peticion.partida.empty())

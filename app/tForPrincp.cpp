@@ -7,6 +7,7 @@
 #include "ficheros/Causas.h"
 #include "ficheros/Guardado.h"
 #include "ficheros/Lectura.h"
+#include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "support/Uerrores.h"
 #include "views/Utinterfazgraf3r.h"
@@ -85,7 +86,7 @@ bool Orden(TForm1* a, TForm1* b) { return std::less<TForm1*>()(a, b); }
 
 // ---- creation and destruction ----
 
-TForm1::TForm1(TForm1* dueno) : abridor(dueno)
+TForm1::TForm1(TForm1* dueno) : Formulario(ANCHO_INICIAL, ALTO_INICIAL), abridor(dueno)
 {
     disenar();
     construirMenu();
@@ -98,8 +99,6 @@ TForm1::~TForm1() { destruir(); }
 void TForm1::disenar()
 {
     ponerTitulo(TITULO_INICIAL);
-    ponerAnchoCliente(ANCHO_INICIAL);
-    ponerAltoCliente(ALTO_INICIAL);
     ponerPosicion(IZQUIERDA_PRINCIPAL, ARRIBA_PRINCIPAL);
     Guardar1.ponerHabilitado(false);
 }

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "platform/fltk/Interno.h"
+#include "platform/fltk/X11.h"
 
 namespace {
 
@@ -28,7 +30,6 @@ constexpr int MARGEN = 20;
 constexpr int ANCHO_BOTON = 100;
 constexpr int ALTO_BOTON = 28;
 constexpr int MARGEN_PANTALLA = 40;  // room kept for the window manager's frame
-const char* const TITULO = "Tablexo";
 
 int anchoDe(const std::string& s) { return static_cast<int>(fl_width(s.c_str(), static_cast<int>(s.size())) + 0.5); }
 
@@ -173,8 +174,8 @@ void mostrarMensaje(const std::string& texto)
     const int alto = MARGEN + altoTexto + MARGEN + ALTO_BOTON + MARGEN;
     Fl_Group* actual = Fl_Group::current();
     Fl_Group::current(nullptr);
-    Fl_Window caja(ancho, alto, TITULO);
-    caja.xclass("Tablexo");
+    Fl_Window caja(ancho, alto, Aplicacion::nombre().c_str());
+    caja.xclass(Aplicacion::nombre().c_str());
     new Texto(MARGEN, MARGEN, anchoTexto, altoTexto, std::move(lineas));
     Fl_Return_Button* aceptar =
         new Fl_Return_Button(ancho - MARGEN - ANCHO_BOTON, alto - MARGEN - ALTO_BOTON, ANCHO_BOTON, ALTO_BOTON, "Aceptar");
