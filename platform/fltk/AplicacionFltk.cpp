@@ -1,4 +1,6 @@
-// The application object and the modal boxes over FLTK.
+// The application object over FLTK: its event loop, the pauses, and the
+// Spanish texts of FLTK's own boxes and file chooser. The program's message
+// box and file dialogs are in files of their own.
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
