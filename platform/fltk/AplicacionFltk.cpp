@@ -1,4 +1,5 @@
-// The application object over FLTK: the event loop and the pause.
+// The application object over FLTK: its event loop and the pause. The
+// program's message box and file dialogs are in files of their own.
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>

@@ -8,6 +8,7 @@
 
 #include "app/Ufabrica.h"
 #include "support/Uerrores.h"
+#include "tests/comun/Tableros.h"
 
 std::vector<Casilla> InspectorTForm1::historial(TForm1& f)
 {
@@ -27,6 +28,8 @@ std::vector<TForm1*> InspectorTForm1::ventanas(const TForm1& f)
     for (unsigned i = 0; i < f.ventanas.longitud(); ++i) v.push_back(f.ventanas[i]);
     return v;
 }
+
+JugadaGuion en(unsigned x, unsigned y) { return {JugadaGuion::Tipo::CASILLA, {x, y}}; }
 
 Casilla JugadorGuionado::elegirJugada(tJuegoLogT2* juego)
 {
@@ -51,19 +54,7 @@ tJugadorAutT2* VentanaPrueba::crearJugadorPartida()
     return new JugadorGuionado(guionOrdenador, real);
 }
 
-std::string dibujo(const tJuegoLogT2& juego)
-{
-    std::string s;
-    for (unsigned y = 0; y < juego.numFilas(); ++y) {
-        for (unsigned x = 0; x < juego.numColumnas(); ++x) {
-            Turno t = NINGUNO;
-            juego.dameTablero()->leer(x, y, t);
-            s += t == JUGADOR1 ? 'A' : t == JUGADOR2 ? 'B' : '.';
-        }
-        s += '\n';
-    }
-    return s;
-}
+std::string dibujo(const tJuegoLogT2& juego) { return textoTablero(juego, 'A', 'B'); }
 
 namespace {
 // The cell side of each game's view.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "games/Utjuegoconecta4.h"
+#include "tests/comun/Ficheros.h"
 #include "tests/platform/simulada/LienzoGrabador.h"
 #include "views/Utinterfazgrafc4.h"
 #include "views/Utinterfazgrafot.h"
@@ -27,23 +28,11 @@ const std::string HUECO_C4 = FICHAS_CONECTA4[IMAGEN_N];  // drawn at (0, 0) of a
 const std::string FICHA_B_C4 = FICHAS_CONECTA4[IMAGEN_B];
 const std::string CASILLA_OTELO = FICHAS_OTELO[IMAGEN_N];  // 41 pixels
 
-// A fresh temporary folder, which is also the current directory while it lives.
+// A fresh temporary folder whose "trabajo" is the current directory while it lives.
 class CarpetaDePrueba {
 public:
-    CarpetaDePrueba() : anterior(fs::current_path())
-    {
-        raiz = fs::temp_directory_path() /
-               ("tablexo-vistas-" + std::to_string(getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(raiz);
-        fs::create_directories(raiz / "trabajo");
-        fs::current_path(raiz / "trabajo");
-    }
-    ~CarpetaDePrueba()
-    {
-        fs::current_path(anterior);
-        fs::remove_all(raiz);
-    }
+    CarpetaDePrueba() : anterior(fs::current_path()) { fs::current_path(carpeta("trabajo")); }
+    ~CarpetaDePrueba() { fs::current_path(anterior); }
 
     // A folder below the root, created.
     fs::path carpeta(const std::string& nombre) const
@@ -63,7 +52,7 @@ public:
 
 private:
     fs::path anterior;
-    fs::path raiz;
+    CarpetaTemporal raiz;  // removed after the current directory has left it
 };
 
 // The (single) picture drawn at (x, y) by a Connect 4 view of the empty board.
@@ -218,12 +207,12 @@ TEST(CargarImagenSinPantalla, RefusesDamagedFiles)
         {"unknown depth", conCambio(28, 7)},
         {"compressed", conCambio(30, 1)},
     };
-    const fs::path ruta = fs::temp_directory_path() / ("tablexo-vistas-danada-" + std::to_string(getpid()) + ".bmp");
+    const CarpetaTemporal dir;
+    const fs::path ruta = dir / "danada.bmp";
     for (const auto& c : casos) {
         std::ofstream(ruta, std::ios::binary | std::ios::trunc) << c.contenido;
         EXPECT_EQ(cargarImagen(ruta.string()), nullptr) << c.caso;
     }
-    fs::remove(ruta);
 
     const auto imagen = cargarImagen(valido.string());
     ASSERT_NE(imagen, nullptr);

@@ -6,14 +6,12 @@
 
 #include <FL/Fl_BMP_Image.H>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "ficheros/ImagenBMP.h"
 #include "platform/Lienzo.h"
+#include "tests/comun/Ficheros.h"
 #include "tests/ficheros/bmp_prueba.h"
 #include "views/CatalogoFichas.h"
 
@@ -39,7 +37,8 @@ TEST(Fichas, EachLoadsAtTheSizeOfItsCell)
 TEST(Fichas, LoaderRefusesMissingAndForeignFiles)
 {
     EXPECT_EQ(cargarImagen(enBin("no-existe.bmp")), nullptr);
-    const auto ruta = std::filesystem::temp_directory_path() / ("tablexo-fichas-" + std::to_string(getpid()) + ".bmp");
+    const CarpetaTemporal dir;
+    const auto ruta = dir / "fichas.bmp";
     // FLTK's own reader would take this for a picture, slowly.
     std::ofstream(ruta) << "BM, pero no una imagen";
     EXPECT_EQ(cargarImagen(ruta.string()), nullptr);
@@ -48,7 +47,6 @@ TEST(Fichas, LoaderRefusesMissingAndForeignFiles)
     const std::string bytes((std::istreambuf_iterator<char>(bueno)), {});
     std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
     EXPECT_EQ(cargarImagen(ruta.string()), nullptr);
-    std::filesystem::remove(ruta);
 }
 
 // The pixels FLTK's own reader makes of the file at ruta, three bytes each.
@@ -93,16 +91,14 @@ TEST(Fichas, TheProgramsReaderSeesWhatFltksSees)
         {"24 bits", bmp(24, 5, {})},
         {"24 bits from the top", bmp(24, -5, {})},
     };
-    const auto ruta = std::filesystem::temp_directory_path() / ("tablexo-fichas-" + std::to_string(getpid()) + ".bmp");
+    const CarpetaTemporal dir;
+    const auto ruta = dir / "caso.bmp";
     for (const auto& c : casos) {
-        const std::vector<std::uint8_t> b = c.bmp.bytes();
-        std::ofstream(ruta, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        escribirBytes(ruta, c.bmp.bytes());
         PixelesRGB propio;
         ASSERT_TRUE(cargarPixelesBMP(ruta.string(), propio)) << c.caso;
         EXPECT_EQ(propio.rgb, pixelesFltk(ruta.string())) << c.caso;
     }
-    std::filesystem::remove(ruta);
 }
 
 struct Rgb {
