@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr const char* NOMBRE = "Tablexo";
 constexpr const char* VERSION = TABLEXO_VERSION;
 
 constexpr const char* USO = "Uso: tablexo [--help] [--version] [PARTIDA.jt2]";
@@ -115,7 +116,7 @@ int fallarAlIniciar(const std::string& mensaje)
 {
     std::cerr << mensaje << '\n';
     if (pantallaDisponible()) {
-        Aplicacion aplicacion;
+        Aplicacion aplicacion(NOMBRE);
         mostrarMensaje(mensaje);
     }
     return 1;
@@ -130,7 +131,7 @@ int main(int argc, char** argv)
     case Peticion::Accion::AYUDA:
         return responder(AYUDA, "la ayuda");
     case Peticion::Accion::VERSION:
-        return responder(std::string("Tablexo ") + VERSION + "\n", "la versión");
+        return responder(std::string(NOMBRE) + " " + VERSION + "\n", "la versión");
     case Peticion::Accion::ERROR:
         std::cerr << "tablexo: " << peticion.error << ".\n" << USO << '\n';
         return 2;
@@ -145,7 +146,7 @@ int main(int argc, char** argv)
     std::string error;
     if (!cargarImagenesJuegos(directorioEjecutable(), error)) return fallarAlIniciar(error);
     {
-        Aplicacion aplicacion;
+        Aplicacion aplicacion(NOMBRE);
         TForm1* principal = new TForm1(nullptr);
         // The replay draws in the window and pauses: it waits until the window is on the screen.
         if (!peticion.partida.empty())

@@ -7,6 +7,7 @@
 #include "ficheros/Causas.h"
 #include "ficheros/Guardado.h"
 #include "ficheros/Lectura.h"
+#include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "support/Uerrores.h"
 #include "views/Utinterfazgraf3r.h"
@@ -86,7 +87,7 @@ bool Orden(TForm1* a, TForm1* b) { return std::less<TForm1*>()(a, b); }
 
 // ---- creation and destruction ----
 
-TForm1::TForm1(TForm1* dueno) : abridor(dueno)
+TForm1::TForm1(TForm1* dueno) : Formulario(ANCHO_INICIAL, ALTO_INICIAL), abridor(dueno)
 {
     disenar();
     construirMenu();
@@ -99,8 +100,6 @@ TForm1::~TForm1() { destruir(); }
 void TForm1::disenar()
 {
     ponerTitulo(TITULO_INICIAL);
-    ponerAnchoCliente(ANCHO_INICIAL);
-    ponerAltoCliente(ALTO_INICIAL);
     ponerPosicion(IZQUIERDA_PRINCIPAL, ARRIBA_PRINCIPAL);
     Guardar1.ponerHabilitado(false);
 }
@@ -195,55 +194,27 @@ void TForm1::Salir2Click() { cerrar(); }
 
 // ---- choice of game and opponent ----
 
-void TForm1::Conecta41Click()
+void TForm1::Conecta41Click() { elegirJuego(JUEGO_CONECTA4); }
+void TForm1::TresenRaya1Click() { elegirJuego(JUEGO_3RAYA); }
+void TForm1::Otello1Click() { elegirJuego(JUEGO_OTELO); }
+void TForm1::Aleatorio1Click() { elegirJugador(JUGADOR_ALEATORIO, nivelJugador); }  // the level is kept
+void TForm1::Bajo1Click() { elegirJugador(JUGADOR_CONCIENZUDO, 2); }
+void TForm1::Medio1Click() { elegirJugador(JUGADOR_CONCIENZUDO, 4); }
+void TForm1::Alto1Click() { elegirJugador(JUGADOR_CONCIENZUDO, 6); }
+
+// A choice takes effect at the next start; the running match stops at once.
+void TForm1::elegirJuego(std::uint8_t tipo)
 {
     detenerPartida();
-    tipoJuego = JUEGO_CONECTA4;
+    tipoJuego = tipo;
     hayJuego = true;
 }
 
-void TForm1::TresenRaya1Click()
+void TForm1::elegirJugador(std::uint8_t tipo, std::int8_t nivel)
 {
     detenerPartida();
-    tipoJuego = JUEGO_3RAYA;
-    hayJuego = true;
-}
-
-void TForm1::Otello1Click()
-{
-    detenerPartida();
-    tipoJuego = JUEGO_OTELO;
-    hayJuego = true;
-}
-
-void TForm1::Aleatorio1Click()
-{
-    detenerPartida();
-    tipoJugador = JUGADOR_ALEATORIO;
-    hayJugador = true;
-}
-
-void TForm1::Bajo1Click()
-{
-    detenerPartida();
-    tipoJugador = JUGADOR_CONCIENZUDO;
-    nivelJugador = 2;
-    hayJugador = true;
-}
-
-void TForm1::Medio1Click()
-{
-    detenerPartida();
-    tipoJugador = JUGADOR_CONCIENZUDO;
-    nivelJugador = 4;
-    hayJugador = true;
-}
-
-void TForm1::Alto1Click()
-{
-    detenerPartida();
-    tipoJugador = JUGADOR_CONCIENZUDO;
-    nivelJugador = 6;
+    tipoJugador = tipo;
+    nivelJugador = nivel;
     hayJugador = true;
 }
 

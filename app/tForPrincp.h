@@ -96,6 +96,9 @@ private:
 
     void iniciarPartida(Turno primero);
     void detenerPartida();
+    // The choices of the menus Juego and Jugador: each stops the running match.
+    void elegirJuego(std::uint8_t tipo);
+    void elegirJugador(std::uint8_t tipo, std::int8_t nivel);
     // Destroys the match objects that are set and sets them to null.
     void liberarPartida();
     // Draws juegoActual and puts it on the screen.

@@ -31,8 +31,7 @@ void tJuego3Raya::mover(Casilla c)
     if (!tablero || !esValido(c)) throw EJuego();
     tablero->escribir(c.x, c.y, turno);
     --libres;
-    fin = finJuego();
-    if (!fin) turno = otroJugador(turno);
+    terminarMovimiento();
 }
 
 bool tJuego3Raya::finJuego()

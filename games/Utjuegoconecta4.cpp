@@ -44,8 +44,7 @@ void tJuegoConecta4::mover(Casilla c)
     while (celda(*tablero, c.x, y) != NINGUNO) --y;  // the top cell is empty, so this stops
     tablero->escribir(c.x, y, turno);
     --libres;
-    fin = finJuego();
-    if (!fin) turno = otroJugador(turno);
+    terminarMovimiento();
 }
 
 bool tJuegoConecta4::finJuego()

@@ -13,6 +13,12 @@ tJuegoLogT2::tJuegoLogT2(const tJuegoLogT2& otro)
 
 tJuegoLogT2::~tJuegoLogT2() { delete tablero; }
 
+void tJuegoLogT2::terminarMovimiento()
+{
+    fin = finJuego();
+    if (!fin) turno = otroJugador(turno);
+}
+
 void tJuegoLogT2::reiniciar(Turno empieza)
 {
     if (!tablero) return;

@@ -62,6 +62,10 @@ public:
     Tablero* dameTablero() const { return tablero; }
 
 protected:
+    // After a piece is placed: fin notes whether the game is now over and, if
+    // it is not, the turn passes; if it is, turno stays on the side that moved.
+    void terminarMovimiento();
+
     bool fin;
     Turno turno;
     Tablero* tablero;

@@ -119,11 +119,8 @@ void tJuegoOtelo::mover(Casilla c)
     --libres;
     if (turno == JUGADOR1) ++fichas1; else ++fichas2;
     voltear(c.x, c.y);
-    fin = finJuego();
-    if (!fin)
-        turno = otroJugador(turno);
-    else
-        turno = fichas1 > fichas2 ? JUGADOR1 : JUGADOR2;
+    terminarMovimiento();
+    if (fin) turno = fichas1 > fichas2 ? JUGADOR1 : JUGADOR2;
 }
 
 bool tJuegoOtelo::finJuego() { return fin || libres == 0; }

@@ -1,4 +1,5 @@
-// What both backends share: the window whose closing ends the loop, the
+// What every implementation of the window layer shares: the program's name,
+// the window whose closing ends the loop, the
 // windows waiting to be destroyed, the handling of errors that escape an event
 // handler and the window's creation and destruction events.
 
@@ -7,6 +8,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Aplicacion.h"
@@ -16,6 +18,7 @@
 
 namespace {
 
+std::string nombrePrograma;
 Formulario* ventanaPrincipal = nullptr;
 std::vector<Formulario*> pendientes;
 
@@ -43,6 +46,9 @@ std::string textoDeError(std::exception_ptr error)
 }
 
 }  // namespace
+
+const std::string& Aplicacion::nombre() { return nombrePrograma; }
+void Aplicacion::ponerNombre(std::string nombre) { nombrePrograma = std::move(nombre); }
 
 Formulario* Aplicacion::principal() { return ventanaPrincipal; }
 void Aplicacion::ponerPrincipal(Formulario* f) { ventanaPrincipal = f; }

@@ -12,7 +12,9 @@ class Formulario;
 
 class Aplicacion {
 public:
-    Aplicacion();
+    // nombre: the program's name, which titles its message boxes and
+    // names its windows' class for the desktop.
+    explicit Aplicacion(std::string nombre);
     ~Aplicacion();
     Aplicacion(const Aplicacion&) = delete;
     Aplicacion& operator=(const Aplicacion&) = delete;
@@ -20,6 +22,9 @@ public:
     // Shows principal and runs the loop until principal is closed. The caller
     // still owns principal and destroys it afterwards.
     void ejecutar(Formulario& principal);
+
+    // The name given to the application object; empty before it exists.
+    static const std::string& nombre();
 
     // The window whose closing ends the loop; null outside ejecutar.
     static Formulario* principal();
@@ -38,6 +43,9 @@ public:
     // as the windows shown so far are on the screen: work that draws in the
     // main window and pauses, such as replaying a match, right at start.
     static void alMostrarse(std::function<void()> tarea);
+
+private:
+    static void ponerNombre(std::string nombre);
 };
 
 // Whether a display exists on which a window could be shown.
@@ -45,5 +53,11 @@ bool pantallaDisponible();
 // The name of the display the windows are shown on, as the environment
 // gives it (":0", for instance); empty when none is named.
 std::string nombrePantalla();
+
+// Puts on the screen everything drawn so far, then blocks for ms milliseconds
+// without taking any input: clicks and keys made during the pause, or during
+// the work just before it (the computer's search), are dropped, not played
+// afterwards.
+void pausar(int ms);
 
 #endif

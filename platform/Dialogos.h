@@ -1,18 +1,12 @@
 #ifndef PLATFORM_DIALOGOS_H
 #define PLATFORM_DIALOGOS_H
 
-// The modal boxes of the program: messages, pauses and file choosers.
+// The modal boxes of the program: messages and file choosers.
 
 #include <string>
 
 // Shows texto in a modal box with an "Aceptar" button and waits for it.
 void mostrarMensaje(const std::string& texto);
-
-// Puts on the screen everything drawn so far, then blocks for ms milliseconds
-// without taking any input: clicks and keys made during the pause, or during
-// the work just before it (the computer's search), are dropped, not played
-// afterwards.
-void pausar(int ms);
 
 // A modal chooser of one file name.
 class DialogoFichero {

@@ -20,7 +20,8 @@ enum class AccionCierre {
 
 class Formulario {
 public:
-    Formulario();
+    // A window whose client area is ancho x alto pixels.
+    Formulario(int ancho, int alto);
     virtual ~Formulario();
     Formulario(const Formulario&) = delete;
     Formulario& operator=(const Formulario&) = delete;

@@ -2,7 +2,8 @@
 #define SUPPORT_UERRORES_H
 
 // The program's error classes. Every failure the program reports is one of
-// these, thrown and caught by value; the window shows a fixed text per class.
+// these, thrown by value and caught by const reference to its own class,
+// never as Error; the window shows a fixed text per class.
 
 #include <string>
 

@@ -1,7 +1,12 @@
 #include "tools/Fichas.h"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+
 #include "tools/Letras.h"
 #include "tools/Pintura.h"
+#include "views/CatalogoFichas.h"
 
 namespace {
 
@@ -29,8 +34,8 @@ void pintarDisco(Raster& r, Punto c, double radio, Rgb claro, Rgb oscuro)
 
 // ---- Connect 4: 50 x 50, a blue board with a round hole ----
 
-constexpr int LADO_C4 = 50;
-constexpr Punto CENTRO_C4{25, 25};
+constexpr int LADO_C4 = int(FICHAS_CONECTA4.lado);
+constexpr Punto CENTRO_C4{LADO_C4 / 2.0, LADO_C4 / 2.0};
 constexpr double RADIO_HUECO = 20.5;
 constexpr Rgb AZUL_CLARO = rgb(0x2F6FE0);
 constexpr Rgb AZUL_OSCURO = rgb(0x1A49B0);
@@ -75,8 +80,8 @@ Raster fichaN() { return celdaConecta4(); }
 
 // ---- Tic-tac-toe: 150 x 150, paper with the grid drawn on its edges ----
 
-constexpr int LADO_3R = 150;
-constexpr Punto CENTRO_3R{75, 75};
+constexpr int LADO_3R = int(FICHAS_3RAYA.lado);
+constexpr Punto CENTRO_3R{LADO_3R / 2.0, LADO_3R / 2.0};
 
 Raster casilla3Raya()
 {
@@ -121,8 +126,8 @@ Raster aro()
 
 // ---- Othello: 41 x 41, green felt with dark borders ----
 
-constexpr int LADO_OT = 41;
-constexpr Punto CENTRO_OT{20.5, 20.5};
+constexpr int LADO_OT = int(FICHAS_OTELO.lado);
+constexpr Punto CENTRO_OT{LADO_OT / 2.0, LADO_OT / 2.0};
 
 Raster casillaOtelo()
 {
@@ -174,15 +179,44 @@ Raster oteloP()
     return r;
 }
 
+// How each picture of a game's set is drawn, in the order of the set.
+struct DibujosJuego {
+    const FichasJuego& fichas;
+    std::array<Raster (*)(), 4> dibujos;
+};
+
+constexpr DibujosJuego DIBUJOS[] = {
+    {FICHAS_CONECTA4, {fichaA, fichaB, fichaN}},
+    {FICHAS_3RAYA, {cruz, aro, casilla3Raya}},
+    {FICHAS_OTELO, {oteloA, oteloB, oteloN, oteloP}},
+};
+
+// Every set of the catalogue is drawn, in its order, one drawing to a picture.
+constexpr bool dibujaElCatalogo()
+{
+    if (std::size(DIBUJOS) != CATALOGO_FICHAS.size())
+        return false;
+    for (std::size_t j = 0; j < CATALOGO_FICHAS.size(); ++j) {
+        if (&DIBUJOS[j].fichas != &CATALOGO_FICHAS[j])
+            return false;
+        for (std::size_t i = 0; i < DIBUJOS[j].dibujos.size(); ++i)
+            if ((DIBUJOS[j].dibujos[i] != nullptr) != (i < CATALOGO_FICHAS[j].cuantas))
+                return false;
+    }
+    return true;
+}
+static_assert(dibujaElCatalogo(), "a set of the catalogue without its drawings, or a drawing without its picture");
+
 }  // namespace
 
 const std::vector<Ficha>& fichas()
 {
-    static const std::vector<Ficha> todas = {
-        {"fichaA.bmp", fichaA},  {"fichaB.bmp", fichaB},  {"fichaN.bmp", fichaN},
-        {"3RA.bmp", cruz},       {"3RB.bmp", aro},        {"3RN.bmp", casilla3Raya},
-        {"OteloA.bmp", oteloA},  {"OteloB.bmp", oteloB},  {"OteloN.bmp", oteloN},
-        {"OteloP.bmp", oteloP},
-    };
+    static const std::vector<Ficha> todas = [] {
+        std::vector<Ficha> v;
+        for (const DibujosJuego& juego : DIBUJOS)
+            for (std::size_t i = 0; i < juego.fichas.cuantas; ++i)
+                v.push_back({juego.fichas[i], juego.dibujos[i]});
+        return v;
+    }();
     return todas;
 }

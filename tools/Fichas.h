@@ -1,8 +1,9 @@
 #ifndef TOOLS_FICHAS_H
 #define TOOLS_FICHAS_H
 
-// The ten piece pictures of the three games, drawn from code. A is the
-// person's piece, B the computer's, N an empty cell; OteloP is the pass button.
+// The piece pictures of the views' catalogue (views/CatalogoFichas.h), drawn
+// from code. A is the person's piece, B the computer's, N an empty cell;
+// Othello's further picture is the pass button.
 
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ struct Ficha {
     Raster (*dibujar)();
 };
 
-// Every picture, in the order the program loads them.
+// Every picture of the catalogue, in its order.
 const std::vector<Ficha>& fichas();
 
 #endif

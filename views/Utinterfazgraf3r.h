@@ -15,11 +15,8 @@ public:
     unsigned dameAncho() override { return 450; }
     unsigned dameAlto() override { return 450; }
 
-    static constexpr unsigned LADO = 150;
+    static constexpr unsigned LADO = FICHAS_3RAYA.lado;
     static constexpr int PUNTOS = 10;
 };
-
-// "3RA.bmp", "3RB.bmp", "3RN.bmp".
-ConjuntoImagenes& imagenes3Raya();
 
 #endif

@@ -17,11 +17,8 @@ public:
     unsigned dameAncho() override { return 400; }
     unsigned dameAlto() override { return 300; }
 
-    static constexpr unsigned LADO = 50;
+    static constexpr unsigned LADO = FICHAS_CONECTA4.lado;
     static constexpr int PUNTOS = 18;
 };
-
-// "fichaA.bmp", "fichaB.bmp", "fichaN.bmp".
-ConjuntoImagenes& imagenesConecta4();
 
 #endif

@@ -2,12 +2,6 @@
 
 #include "games/Utjuegootelo.h"
 
-ConjuntoImagenes& imagenesOtelo()
-{
-    static ConjuntoImagenes imagenes({"OteloA.bmp", "OteloB.bmp", "OteloN.bmp", "OteloP.bmp"});
-    return imagenes;
-}
-
 namespace {
 
 // n in decimal, with a leading 0 below 10.
@@ -27,13 +21,7 @@ void tInterfazGrafOt::dibujar(tJuegoLogT2* juego)
 {
     if (!juego)
         return;
-    prepararLienzo(PUNTOS);
-    escribirTurno(*juego);
-    if (const auto* otelo = dynamic_cast<const tJuegoOtelo*>(juego)) {
-        const std::string fichas = lineaFichas(otelo->fichasJ1(), otelo->fichasJ2());
-        // The line below the status line: half its height is truncated before tripling.
-        escribirCentrado(fichas, int(dameAlto()) + 3 * (lienzo->altoTexto(fichas) / 2));
-    }
-    dibujarCasillas(*juego, LADO, imagenesOtelo());
-    dibujarImagen(int(COLUMNA_PASAR * LADO), 0, imagenesOtelo().imagen(IMAGEN_PASAR));
+    const auto* otelo = dynamic_cast<const tJuegoOtelo*>(juego);
+    dibujarComun(*juego, PUNTOS, FICHAS_OTELO, otelo ? lineaFichas(otelo->fichasJ1(), otelo->fichasJ2()) : "");
+    dibujarImagen(int(COLUMNA_PASAR * LADO), 0, imagenesDe(FICHAS_OTELO).imagen(IMAGEN_PASAR));
 }

@@ -20,14 +20,11 @@ public:
     unsigned dameAncho() override { return 369; }
     unsigned dameAlto() override { return 328; }
 
-    static constexpr unsigned LADO = 41;
+    static constexpr unsigned LADO = FICHAS_OTELO.lado;
     static constexpr int PUNTOS = 10;
 };
 
 // The counts line: "J1: 02 J2: 02" at the start of a game.
 std::string lineaFichas(int fichasJ1, int fichasJ2);
-
-// "OteloA.bmp", "OteloB.bmp", "OteloN.bmp" and the pass picture "OteloP.bmp".
-ConjuntoImagenes& imagenesOtelo();
 
 #endif

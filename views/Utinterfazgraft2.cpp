@@ -1,10 +1,7 @@
 #include "views/Utinterfazgraft2.h"
 
 #include <filesystem>
-
-#include "views/Utinterfazgraf3r.h"
-#include "views/Utinterfazgrafc4.h"
-#include "views/Utinterfazgrafot.h"
+#include <stdexcept>
 
 tBMP::tBMP(std::string nombreFichero) : imagen(cargarImagen(nombreFichero)) {}
 
@@ -13,10 +10,7 @@ tBMP::~tBMP()
     imagen.reset();
 }
 
-ConjuntoImagenes::ConjuntoImagenes(std::vector<std::string> nombresFicheros)
-    : nombres(std::move(nombresFicheros))
-{
-}
+ConjuntoImagenes::ConjuntoImagenes(const FichasJuego& fichas) : fichas(&fichas) {}
 
 namespace {
 
@@ -62,7 +56,7 @@ std::string mensajeNoCargada(const std::string& fichero, const std::vector<std::
 bool ConjuntoImagenes::cargar(const std::vector<std::string>& lugares, std::string& mensajeError)
 {
     liberar();
-    for (const std::string& fichero : nombres) {
+    for (const char* fichero : *fichas) {
         std::unique_ptr<tBMP> bmp;
         for (const std::string& lugar : lugares) {
             bmp = std::make_unique<tBMP>(rutaEn(lugar, fichero));
@@ -91,13 +85,28 @@ const Imagen* ConjuntoImagenes::imagen(std::size_t i) const
 
 namespace {
 
-// Every game's set, in the order they are loaded.
-std::vector<ConjuntoImagenes*> conjuntosJuegos()
+// Every game's set, in the catalogue's order, which is the order of loading.
+std::vector<ConjuntoImagenes>& conjuntosJuegos()
 {
-    return {&imagenesConecta4(), &imagenes3Raya(), &imagenesOtelo()};
+    static std::vector<ConjuntoImagenes> conjuntos = [] {
+        std::vector<ConjuntoImagenes> v;
+        for (const FichasJuego& fichas : CATALOGO_FICHAS)
+            v.emplace_back(fichas);
+        return v;
+    }();
+    return conjuntos;
 }
 
 }  // namespace
+
+ConjuntoImagenes& imagenesDe(const FichasJuego& fichas)
+{
+    std::vector<ConjuntoImagenes>& conjuntos = conjuntosJuegos();
+    for (std::size_t i = 0; i < CATALOGO_FICHAS.size(); ++i)
+        if (&CATALOGO_FICHAS[i] == &fichas)
+            return conjuntos[i];
+    throw std::invalid_argument("no es un conjunto del catálogo de fichas");
+}
 
 bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensajeError)
 {
@@ -106,8 +115,8 @@ bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensaje
         lugares.push_back(dirEjecutable);
         lugares.push_back(dirEjecutable + "/../share/tablexo");
     }
-    for (ConjuntoImagenes* conjunto : conjuntosJuegos())
-        if (!conjunto->cargar(lugares, mensajeError)) {
+    for (ConjuntoImagenes& conjunto : conjuntosJuegos())
+        if (!conjunto.cargar(lugares, mensajeError)) {
             liberarImagenesJuegos();
             return false;
         }
@@ -116,9 +125,9 @@ bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensaje
 
 void liberarImagenesJuegos()
 {
-    const std::vector<ConjuntoImagenes*> conjuntos = conjuntosJuegos();
+    std::vector<ConjuntoImagenes>& conjuntos = conjuntosJuegos();
     for (auto it = conjuntos.rbegin(); it != conjuntos.rend(); ++it)
-        (*it)->liberar();
+        it->liberar();
 }
 
 Casilla tInterfazGrafT2::casillaEn(unsigned px, unsigned py)
@@ -128,10 +137,16 @@ Casilla tInterfazGrafT2::casillaEn(unsigned px, unsigned py)
     return Casilla{x, y};
 }
 
-void tInterfazGrafT2::prepararLienzo(int puntos)
+void tInterfazGrafT2::dibujarComun(const tJuegoLogT2& juego, int puntos, const FichasJuego& fichas,
+                                   const std::string& segundaLinea)
 {
     lienzo->colorPincel(COLOR_CARA_BOTON);
     lienzo->fuente("Arial", puntos, COLOR_NEGRO);
+    escribirTurno(juego);
+    // Below the status line: half its height is truncated before tripling.
+    if (!segundaLinea.empty())
+        escribirCentrado(segundaLinea, int(dameAlto()) + 3 * (lienzo->altoTexto(segundaLinea) / 2));
+    dibujarCasillas(juego, fichas);
 }
 
 void tInterfazGrafT2::escribirCentrado(const std::string& texto, int y)
@@ -148,22 +163,24 @@ void tInterfazGrafT2::escribirTurno(const tJuegoLogT2& juego)
     // The lines differ in width and so start at different x: clear what the
     // last one left, or the edge of a longer line shows beside a shorter one.
     lienzo->rellenar(0, int(dameAlto()), int(dameAncho()), int(ALTO_FRANJA_ESTADO));
-    // The person's line carries four spaces, measured out but written, so that
-    // its box also covers the end of a longer line drawn there before.
+    // The person's line is written with four spaces after it that its centring
+    // does not measure: they only widen its box, which the brush fills like
+    // the strip just cleared.
     lienzo->escribirTexto(x, y, juego.dameTurno() == JUGADOR1 ? turno + "    " : turno);
 }
 
-void tInterfazGrafT2::dibujarCasillas(const tJuegoLogT2& juego, unsigned lado, const ConjuntoImagenes& imagenes)
+void tInterfazGrafT2::dibujarCasillas(const tJuegoLogT2& juego, const FichasJuego& fichas)
 {
     const Tablero* tablero = juego.dameTablero();
     if (!tablero)
         return;
+    const ConjuntoImagenes& imagenes = imagenesDe(fichas);
     for (unsigned x = 0; x < juego.numColumnas(); ++x)
         for (unsigned y = 0; y < juego.numFilas(); ++y) {
             Turno t = NINGUNO;
             tablero->leer(x, y, t);
             const ImagenFicha i = t == JUGADOR1 ? IMAGEN_A : t == JUGADOR2 ? IMAGEN_B : IMAGEN_N;
-            dibujarImagen(int(x * lado), int(y * lado), imagenes.imagen(i));
+            dibujarImagen(int(x * fichas.lado), int(y * fichas.lado), imagenes.imagen(i));
         }
 }
 

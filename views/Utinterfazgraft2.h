@@ -13,6 +13,7 @@
 
 #include "games/Utjuegologt2.h"
 #include "platform/Lienzo.h"
+#include "views/CatalogoFichas.h"
 
 // One picture, loaded from a BMP file by the constructor.
 class tBMP {
@@ -29,10 +30,10 @@ private:
     std::unique_ptr<Imagen> imagen;
 };
 
-// The pictures of one game, in the order they are loaded.
+// The pictures of one game's set of the catalogue, in the order they are loaded.
 class ConjuntoImagenes {
 public:
-    explicit ConjuntoImagenes(std::vector<std::string> nombresFicheros);
+    explicit ConjuntoImagenes(const FichasJuego& fichas);
 
     // Loads every picture, each from the first of lugares (folders, "" being
     // the current one) where it loads. False, with a message naming the file
@@ -45,12 +46,17 @@ public:
     const Imagen* imagen(std::size_t i) const;
 
 private:
-    std::vector<std::string> nombres;
+    const FichasJuego* fichas;
     std::vector<std::unique_ptr<tBMP>> cargadas;
 };
 
-// Loads the pictures of the three games, looking for each file in the current
-// directory, then in dirEjecutable, then in dirEjecutable/../share/tablexo.
+// The pictures of the given set of the catalogue (FICHAS_CONECTA4, FICHAS_3RAYA
+// or FICHAS_OTELO), shared by every view of that game in every window.
+ConjuntoImagenes& imagenesDe(const FichasJuego& fichas);
+
+// Loads the pictures of the three games, in the catalogue's order, looking
+// for each file in the current directory, then in dirEjecutable, then in
+// dirEjecutable/../share/tablexo.
 // On failure it frees whatever it had loaded, returns false and leaves in
 // mensajeError a message (Spanish) naming the file and the places searched.
 bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensajeError);
@@ -82,21 +88,24 @@ public:
     Casilla casillaEn(unsigned px, unsigned py);
 
 protected:
-    // Brush: button face; font: "Arial" of the given size, black.
-    void prepararLienzo(int puntos);
-    // The line naming the side to move, centred below the board, on a cleared strip.
-    void escribirTurno(const tJuegoLogT2& juego);
-    // texto centred on the view's width, its top at y.
-    void escribirCentrado(const std::string& texto, int y);
-    // Every cell of the board with its picture A, B or N, each a square of lado pixels.
-    void dibujarCasillas(const tJuegoLogT2& juego, unsigned lado, const ConjuntoImagenes& imagenes);
+    // The drawing every view does: brush and font ("Arial", puntos, black on
+    // the button face), the status line, the second line below it when
+    // segundaLinea is not empty, then every cell of juego's board with its
+    // picture A, B or N of fichas, each a square of fichas.lado pixels.
+    void dibujarComun(const tJuegoLogT2& juego, int puntos, const FichasJuego& fichas,
+                      const std::string& segundaLinea = "");
     // The picture at (x, y); nothing when it is not loaded.
     void dibujarImagen(int x, int y, const Imagen* imagen);
 
     Lienzo* lienzo;  // the window's canvas, not owned
-};
 
-// The positions of the pictures in each game's set.
-enum ImagenFicha : std::size_t { IMAGEN_A = 0, IMAGEN_B = 1, IMAGEN_N = 2, IMAGEN_PASAR = 3 };
+private:
+    // The line naming the side to move, centred below the board, on a cleared strip.
+    void escribirTurno(const tJuegoLogT2& juego);
+    // texto centred on the view's width, its top at y.
+    void escribirCentrado(const std::string& texto, int y);
+    // Every cell of the board with its picture A, B or N of fichas.
+    void dibujarCasillas(const tJuegoLogT2& juego, const FichasJuego& fichas);
+};
 
 #endif

@@ -7,6 +7,8 @@
 // window they have closed. Here such requests are kept until no handler runs,
 // and then carried out.
 
+#include "platform/fltk/CierresAplazados.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
@@ -55,9 +57,12 @@ Fl_Window* ventanaPrincipal()
 
 }  // namespace
 
-void aplazarCierre(Fl_Window* ventana)
+bool aplazarCierreSiSePerderia(int evento, Fl_Window* ventana)
 {
-    if (ventana && ventana->shown()) anotar(fl_xid(ventana));
+    if (evento != FL_CLOSE || !ventana || !ventana->shown()) return false;
+    if (!Fl::grab() && (!Fl::modal() || ventana == Fl::modal())) return false;
+    anotar(fl_xid(ventana));
+    return true;
 }
 
 void recogerCierresPedidos()

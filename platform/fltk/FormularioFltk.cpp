@@ -2,15 +2,9 @@
 // and, below it, the client area, which is the window's canvas.
 
 #include <FL/Fl.H>
-#include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Window.H>
-#include <FL/x.H>
-#include <X11/Xatom.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +12,7 @@
 #include "platform/Aplicacion.h"
 #include "platform/Formulario.h"
 #include "platform/fltk/AreaLienzo.h"
+#include "platform/fltk/BarraMenu.h"
 #include "platform/fltk/Interno.h"
 
 namespace {
@@ -25,8 +20,6 @@ namespace {
 Fl_Window* enCurso = nullptr;
 
 constexpr int ALTO_MENU = 25;
-constexpr int ANCHO_INICIAL = 363;
-constexpr int ALTO_INICIAL = 331;
 
 // The client area: a canvas that reports mouse releases in its own coordinates.
 class AreaCliente : public AreaLienzo {
@@ -60,14 +53,6 @@ void alPedirCierre(Fl_Widget* w, void* datos)
     despacharEn(w->as_window(), [f] { f->cerrar(); });
 }
 
-// The letter after the "&" of a caption, in lower case; 0 when it has none.
-int letraDeAcceso(const char* titulo)
-{
-    const char* p = titulo ? std::strchr(titulo, '&') : nullptr;
-    if (!p || !p[1] || p[1] == '&') return 0;
-    return std::tolower(static_cast<unsigned char>(p[1]));
-}
-
 // Alt and the caption's access letter; 0 when it has none.
 int teclaDeAcceso(const std::string& titulo)
 {
@@ -80,127 +65,6 @@ void alElegirMenu(Fl_Widget* w, void* datos)
     ElementoMenu* e = static_cast<ElementoMenu*>(datos);
     despacharEn(w->window(), [e] { e->pulsar(); });
 }
-
-// The items from the level that starts at nivel down to item: each the item
-// of its level that leads to item, item last; empty when item is not below nivel.
-std::vector<const Fl_Menu_Item*> camino(const Fl_Menu_Item* nivel, const Fl_Menu_Item* item)
-{
-    for (const Fl_Menu_Item* m = nivel; m && m->text; m = m->next()) {
-        if (m == item) return {m};
-        if (m->flags & FL_SUBMENU) {
-            std::vector<const Fl_Menu_Item*> dentro = camino(m + 1, item);
-            if (!dentro.empty()) {
-                dentro.insert(dentro.begin(), m);
-                return dentro;
-            }
-        }
-    }
-    return {};
-}
-
-// The first item of the level that holds item, found from the level at nivel.
-const Fl_Menu_Item* inicioDeNivel(const Fl_Menu_Item* nivel, const Fl_Menu_Item* item)
-{
-    const std::vector<const Fl_Menu_Item*> c = camino(nivel, item);
-    return c.size() < 2 ? nivel : c[c.size() - 2] + 1;
-}
-
-// Counts the person's acts inside an open menu other than a letter, each of
-// which may move the highlight away from where a shared key put it.
-unsigned long actosEnMenu = 0;
-
-// The letter typed to pick the item a menu has just returned; 0 when it was
-// picked otherwise (Enter, the mouse).
-int letraQueEligio()
-{
-    if (Fl::event() != FL_KEYBOARD && Fl::event() != FL_SHORTCUT) return 0;
-    if (Fl::event_length() != 1) return 0;
-    const unsigned char c = static_cast<unsigned char>(Fl::event_text()[0]);
-    return std::isalnum(c) ? std::tolower(c) : 0;
-}
-
-// The bar of the window's menu. In an open menu FLTK picks the first item
-// whose access key is typed; where several items of that menu share the key,
-// the key here only moves the highlight to the next of them, round and round,
-// and Enter picks the highlighted one. A key that one item alone has still
-// picks it at once.
-class BarraMenu : public Fl_Menu_Bar {
-public:
-    using Fl_Menu_Bar::Fl_Menu_Bar;
-
-    int handle(int evento) override
-    {
-        if (!menu() || !menu()->text) return Fl_Menu_Bar::handle(evento);
-        if (evento == FL_PUSH) {
-            desplegar(nullptr);
-            return 1;
-        }
-        if (evento == FL_SHORTCUT && visible_r()) {
-            const Fl_Menu_Item* titulo = menu()->find_shortcut(nullptr, true);
-            if (titulo && titulo->submenu()) {
-                desplegar(titulo);
-                return 1;
-            }
-        }
-        return Fl_Menu_Bar::handle(evento);
-    }
-
-private:
-    // Opens the menu (at titulo, when given) and picks what the person chooses.
-    void desplegar(const Fl_Menu_Item* titulo)
-    {
-        resaltado = nullptr;
-        for (;;) {
-            const Fl_Menu_Item* v = menu()->pulldown(x(), y(), w(), h(), titulo, this, nullptr, 1);
-            const int letra = letraQueEligio();
-            if (v && letra && !v->submenu()) {
-                std::vector<const Fl_Menu_Item*> mismaLetra;
-                for (const Fl_Menu_Item* m = inicioDeNivel(menu(), v); m && m->text; m = m->next()) {
-                    if (m->activevisible() && letraDeAcceso(m->text) == letra) mismaLetra.push_back(m);
-                }
-                if (mismaLetra.size() > 1) {
-                    // On from where the key put the highlight before, unless the person moved it since.
-                    const Fl_Menu_Item* desde = actos == actosEnMenu ? resaltado : nullptr;
-                    auto i = std::find(mismaLetra.begin(), mismaLetra.end(), desde);
-                    resaltado = i == mismaLetra.end() || ++i == mismaLetra.end() ? mismaLetra.front() : *i;
-                    titulo = camino(menu(), resaltado).front();
-                    Fl::add_timeout(0.0, llevarA, this);
-                    continue;
-                }
-            }
-            picked(v);
-            return;
-        }
-    }
-
-    // FLTK's bar opens a menu with nothing highlighted and takes no item to
-    // start at below the bar: the keys a person would press, run inside the
-    // menu as soon as it is open, move the highlight to resaltado.
-    static void llevarA(void* datos)
-    {
-        BarraMenu* barra = static_cast<BarraMenu*>(datos);
-        const std::vector<const Fl_Menu_Item*> c = camino(barra->menu(), barra->resaltado);
-        std::vector<int> teclas;
-        for (std::size_t nivel = 1; nivel < c.size(); ++nivel) {
-            if (nivel > 1) teclas.push_back(FL_Right);  // into the submenu, on its first item
-            int antes = nivel > 1 ? -1 : 0;
-            for (const Fl_Menu_Item* m = c[nivel - 1] + 1; m != c[nivel]; m = m->next()) antes += m->activevisible();
-            teclas.insert(teclas.end(), static_cast<std::size_t>(antes + 1), FL_Down);
-        }
-        for (const int tecla : teclas) {
-            if (!Fl::grab()) return;
-            Fl::e_keysym = tecla;
-            Fl::e_state = 0;
-            Fl::e_length = 0;
-            Fl::e_text = const_cast<char*>("");
-            Fl::handle(FL_KEYBOARD, Fl::grab());
-        }
-        barra->actos = actosEnMenu;
-    }
-
-    const Fl_Menu_Item* resaltado = nullptr;  // where the last shared key put the highlight
-    unsigned long actos = 0;                  // actosEnMenu when it did
-};
 
 }  // namespace
 
@@ -218,30 +82,6 @@ Formulario* formularioDe(const Fl_Window* ventana)
 {
     if (!ventana || ventana->callback() != alPedirCierre) return nullptr;
     return static_cast<Formulario*>(ventana->user_data());
-}
-
-void actoEnMenu() { ++actosEnMenu; }
-
-Marco marcoDe(Fl_Window* ventana)
-{
-    Marco m;
-    if (!ventana || !ventana->shown() || !fl_display) return m;
-    static const Atom extension = XInternAtom(fl_display, "_NET_FRAME_EXTENTS", False);
-    Atom tipo = None;
-    int formato = 0;
-    unsigned long n = 0, quedan = 0;
-    unsigned char* datos = nullptr;
-    if (XGetWindowProperty(fl_display, fl_xid(ventana), extension, 0, 4, False, XA_CARDINAL, &tipo, &formato, &n,
-                           &quedan, &datos) == Success &&
-        datos && formato == 32 && n == 4) {
-        const long* v = reinterpret_cast<const long*>(datos);
-        m.izquierda = static_cast<int>(v[0]);
-        m.derecha = static_cast<int>(v[1]);
-        m.arriba = static_cast<int>(v[2]);
-        m.abajo = static_cast<int>(v[3]);
-    }
-    if (datos) XFree(datos);
-    return m;
 }
 
 struct Formulario::Impl {
@@ -296,18 +136,17 @@ struct Formulario::Impl {
     }
 };
 
-Formulario::Formulario() : impl(new Impl)
+Formulario::Formulario(int ancho, int alto) : impl(new Impl)
 {
     Fl_Group* actual = Fl_Group::current();
     Fl_Group::current(nullptr);
-    impl->ventana = new Fl_Window(0, 0, ANCHO_INICIAL, ALTO_INICIAL + ALTO_MENU);
-    impl->ventana->xclass("Tablexo");
-    impl->barra = new BarraMenu(0, 0, ANCHO_INICIAL, ALTO_MENU);
-    impl->area = new AreaCliente(*this, 0, ALTO_MENU, ANCHO_INICIAL, ALTO_INICIAL);
+    impl->ventana = new Fl_Window(0, 0, ancho, alto + ALTO_MENU);
+    impl->ventana->xclass(Aplicacion::nombre().c_str());
+    impl->barra = new BarraMenu(0, 0, ancho, ALTO_MENU);
+    impl->area = new AreaCliente(*this, 0, ALTO_MENU, ancho, alto);
     impl->ventana->end();
     impl->ventana->resizable(nullptr);
-    impl->ventana->size_range(ANCHO_INICIAL, ALTO_INICIAL + ALTO_MENU, ANCHO_INICIAL,
-                              ALTO_INICIAL + ALTO_MENU);
+    impl->ventana->size_range(ancho, alto + ALTO_MENU, ancho, alto + ALTO_MENU);
     impl->ventana->callback(alPedirCierre, this);
     Fl_Group::current(actual);
 }

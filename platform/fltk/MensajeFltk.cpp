@@ -15,8 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
+#include "platform/fltk/AnchoDeTextoLargo.h"
+#include "platform/fltk/CierresAplazados.h"
 #include "platform/fltk/Interno.h"
+#include "platform/fltk/X11.h"
 
 namespace {
 
@@ -28,25 +32,8 @@ constexpr int MARGEN = 20;
 constexpr int ANCHO_BOTON = 100;
 constexpr int ALTO_BOTON = 28;
 constexpr int MARGEN_PANTALLA = 40;  // room kept for the window manager's frame
-const char* const TITULO = "Tablexo";
 
-// Measured in pieces: FLTK measures a run of text in 16 bits, so one wider
-// than about 32,767 pixels (a path of a few thousand letters) comes out as
-// nothing, and the word would never be broken.
-constexpr std::size_t BYTES_POR_MEDIDA = 256;
-
-int anchoDe(const std::string& s)
-{
-    double ancho = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t n = std::min(BYTES_POR_MEDIDA, s.size() - i);
-        // Not inside a character: back to the start of the one the piece would cut.
-        while (i + n < s.size() && n > 1 && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) --n;
-        ancho += fl_width(s.c_str() + i, static_cast<int>(n));
-        i += n;
-    }
-    return static_cast<int>(ancho + 0.5);
-}
+int anchoDe(const std::string& s) { return anchoDeTexto(s); }
 
 // Splits one paragraph into lines no wider than ancho: at spaces, and inside a
 // word (a long path) where the word alone is wider.
@@ -192,8 +179,8 @@ void mostrarMensaje(const std::string& texto)
     const int alto = MARGEN + altoTexto + MARGEN + ALTO_BOTON + MARGEN;
     Fl_Group* actual = Fl_Group::current();
     Fl_Group::current(nullptr);
-    Fl_Window caja(ancho, alto, TITULO);
-    caja.xclass("Tablexo");
+    Fl_Window caja(ancho, alto, Aplicacion::nombre().c_str());
+    caja.xclass(Aplicacion::nombre().c_str());
     new Texto(MARGEN, MARGEN, anchoTexto, altoTexto, std::move(lineas));
     Fl_Return_Button* aceptar =
         new Fl_Return_Button(ancho - MARGEN - ANCHO_BOTON, alto - MARGEN - ALTO_BOTON, ANCHO_BOTON, ALTO_BOTON, "Aceptar");

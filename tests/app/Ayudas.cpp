@@ -8,6 +8,8 @@
 
 #include "app/Ufabrica.h"
 #include "support/Uerrores.h"
+#include "tests/comun/Empates.h"
+#include "tests/comun/Tableros.h"
 
 std::vector<Casilla> InspectorTForm1::historial(TForm1& f)
 {
@@ -27,6 +29,8 @@ std::vector<TForm1*> InspectorTForm1::ventanas(const TForm1& f)
     for (unsigned i = 0; i < f.ventanas.longitud(); ++i) v.push_back(f.ventanas[i]);
     return v;
 }
+
+JugadaGuion en(unsigned x, unsigned y) { return {JugadaGuion::Tipo::CASILLA, {x, y}}; }
 
 Casilla JugadorGuionado::elegirJugada(tJuegoLogT2* juego)
 {
@@ -51,19 +55,7 @@ tJugadorAutT2* VentanaPrueba::crearJugadorPartida()
     return new JugadorGuionado(guionOrdenador, real);
 }
 
-std::string dibujo(const tJuegoLogT2& juego)
-{
-    std::string s;
-    for (unsigned y = 0; y < juego.numFilas(); ++y) {
-        for (unsigned x = 0; x < juego.numColumnas(); ++x) {
-            Turno t = NINGUNO;
-            juego.dameTablero()->leer(x, y, t);
-            s += t == JUGADOR1 ? 'A' : t == JUGADOR2 ? 'B' : '.';
-        }
-        s += '\n';
-    }
-    return s;
-}
+std::string dibujo(const tJuegoLogT2& juego) { return textoTablero(juego, 'A', 'B'); }
 
 namespace {
 // The cell side of each game's view.
@@ -107,22 +99,6 @@ int jugarHastaElFinal(TForm1& f, int maxJugadas)
 
 namespace {
 
-// A filling of the whole Connect 4 board with no four in a line: the colour
-// of (x, y) follows (x / 2 + y) % 2, and the rows fill from the bottom.
-std::vector<Casilla> conecta4SinLinea()
-{
-    std::vector<Casilla> v;
-    for (unsigned y = 6; y-- > 0;) {
-        std::vector<unsigned> primero, segundo;
-        for (unsigned x = 0; x < 8; ++x) ((x / 2 + y) % 2 == 0 ? primero : segundo).push_back(x);
-        for (std::size_t i = 0; i < primero.size(); ++i) {
-            v.push_back({primero[i], 0});
-            v.push_back({segundo[i], 0});
-        }
-    }
-    return v;
-}
-
 std::vector<Casilla> columnas(const std::vector<unsigned>& cs)
 {
     std::vector<Casilla> v;
@@ -137,9 +113,7 @@ const std::vector<PartidaTerminada>& partidasTerminadas()
     static const std::string GANADO = "¡Felicidades! ¡Ha ganado!";
     static const std::string PERDIDO = "Oooh, ¡ha perdido!";
     static const std::string EMPATE = "¡Empate! Nadie ha ganado.";
-    // X O X / X O O / O X X: nine moves and no line.
-    static const std::vector<Casilla> tresEnRayaLleno = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {1, 2},
-                                                         {0, 2}, {0, 1}, {2, 1}, {2, 2}};
+    static const std::vector<Casilla> tresEnRayaLleno = tresEnRayaSinLinea();
     static const std::vector<PartidaTerminada> partidas = {
         {"TresEnRayaGanada", JUEGO_3RAYA, JUGADOR1, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}, GANADO},
         {"TresEnRayaPerdida", JUEGO_3RAYA, JUGADOR1, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 2}, {2, 1}}, PERDIDO},

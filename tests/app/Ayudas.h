@@ -2,7 +2,10 @@
 #define TESTS_APP_AYUDAS_H
 
 // What the window tests share: a view of the window's match state, a window
-// whose view and opponent a test can replace, the person's clicks, and files.
+// whose view and opponent a test can replace, the fixture they run in, the
+// person's clicks, and files.
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <deque>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "app/tForPrincp.h"
+#include "platform/Aplicacion.h"
 #include "tests/comun/Ficheros.h"
 #include "tests/platform/simulada/LienzoGrabador.h"
 #include "tests/platform/simulada/Simulacion.h"
@@ -41,6 +45,9 @@ struct JugadaGuion {
     enum class Tipo { CASILLA, EJUGADOR } tipo = Tipo::CASILLA;
     Casilla casilla{};
 };
+
+// The scripted opponent's move to cell (x, y).
+JugadaGuion en(unsigned x, unsigned y);
 
 // An opponent that plays a script; with the script used up, it asks the real player.
 class JugadorGuionado : public tJugadorAutT2 {
@@ -90,7 +97,24 @@ protected:
     tJugadorAutT2* crearJugadorPartida() override;
 };
 
-// The cell of board b as text, one row a line: '.' empty, 'A' person, 'B' computer.
+// A test of windows on the simulated platform: it starts with nothing
+// recorded, and the windows closed during it are destroyed at its end.
+class PruebaVentana : public ::testing::Test {
+protected:
+    void SetUp() override { simulacion::reiniciar(); }
+    void TearDown() override { Aplicacion::procesarPendientes(); }
+
+    // Chooses a game and an opponent in their window's menus.
+    static void elegir(ElementoMenu& juego, ElementoMenu& jugador)
+    {
+        simulacion::pulsarMenu(juego);
+        simulacion::pulsarMenu(jugador);
+    }
+
+    VentanaPrueba f;
+};
+
+// The board of juego as text, one row a line: '.' empty, 'A' person, 'B' computer.
 std::string dibujo(const tJuegoLogT2& juego);
 
 // The point of the client area at the centre of cell c of the window's game.

@@ -33,17 +33,11 @@ using Bytes = std::vector<std::uint8_t>;
 const std::string SU_TURNO = "¡Su turno!";
 const std::string SIN_PARTIDA = "Debe estar jugando a una partida para poder guardar su estado.";
 
-JugadaGuion en(unsigned x, unsigned y) { return {JugadaGuion::Tipo::CASILLA, {x, y}}; }
-
-class GuardarCargar : public ::testing::Test {
+class GuardarCargar : public PruebaVentana {
 protected:
-    void SetUp() override { simulacion::reiniciar(); }
-    void TearDown() override { Aplicacion::procesarPendientes(); }
-
     static void empezar(VentanaPrueba& v, ElementoMenu& juego, ElementoMenu& jugador)
     {
-        simulacion::pulsarMenu(juego);
-        simulacion::pulsarMenu(jugador);
+        elegir(juego, jugador);
         simulacion::pulsarMenu(v.Usuario1);
     }
 
@@ -85,7 +79,6 @@ protected:
     }
 
     CarpetaTemporal dir;
-    VentanaPrueba f;
 };
 
 TEST_F(GuardarCargar, SavesTheConnect4ExampleByteForByte)

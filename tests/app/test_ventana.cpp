@@ -30,19 +30,8 @@ const std::string GANADO = "¡Felicidades! ¡Ha ganado!";
 const std::string PERDIDO = "Oooh, ¡ha perdido!";
 const std::string EMPATE = "¡Empate! Nadie ha ganado.";
 
-JugadaGuion en(unsigned x, unsigned y) { return {JugadaGuion::Tipo::CASILLA, {x, y}}; }
-
-class Ventana : public ::testing::Test {
+class Ventana : public PruebaVentana {
 protected:
-    void SetUp() override { simulacion::reiniciar(); }
-    void TearDown() override { Aplicacion::procesarPendientes(); }
-
-    void elegir(ElementoMenu& juego, ElementoMenu& jugador)
-    {
-        simulacion::pulsarMenu(juego);
-        simulacion::pulsarMenu(jugador);
-    }
-
     // A fresh match of juego against jugador with the person first, and a clean record.
     void empezar(ElementoMenu& juego, ElementoMenu& jugador)
     {
@@ -53,8 +42,6 @@ protected:
     }
 
     std::string tablero() { return dibujo(*I::juegoActual(f)); }
-
-    VentanaPrueba f;
 };
 
 TEST_F(Ventana, StartsWithItsDesignAndMenu)

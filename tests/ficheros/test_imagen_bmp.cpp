@@ -7,8 +7,6 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include <sys/stat.h>
@@ -16,6 +14,7 @@
 
 #include "ficheros/ImagenBMP.h"
 #include "platform/Lienzo.h"
+#include "tests/comun/Ficheros.h"
 #include "tests/ficheros/bmp_prueba.h"
 
 namespace fs = std::filesystem;
@@ -170,37 +169,13 @@ TEST(DecodificarBMP, RefusesWhatItCannotTrust)
     EXPECT_TRUE(aceptado) << "the largest side allowed";
 }
 
-// A fresh folder for one test's files, removed afterwards.
-class Carpeta {
-public:
-    Carpeta()
-        : ruta(fs::temp_directory_path() /
-               ("tablexo-bmp-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::remove_all(ruta);
-        fs::create_directories(ruta);
-    }
-    ~Carpeta() { fs::remove_all(ruta); }
-    fs::path operator/(const std::string& nombre) const { return ruta / nombre; }
-
-private:
-    fs::path ruta;
-};
-
-void escribir(const fs::path& p, const Bytes& b)
-{
-    std::ofstream(p, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(b.data()),
-                                                                std::streamsize(b.size()));
-}
-
 // Whatever may sit under a picture's name: only a sound regular file (or a
 // link to one) loads, and nothing blocks or takes long.
 TEST(CargarImagen, TakesOnlyASoundRegularFileAndNeverBlocks)
 {
-    Carpeta dir;
+    const CarpetaTemporal dir;
     const Bytes bueno = directo(24, 3, 2, std::vector<std::uint32_t>(6, 0x123456)).bytes();
-    escribir(dir / "bueno.bmp", bueno);
+    escribirBytes(dir / "bueno.bmp", bueno);
     fs::create_symlink("bueno.bmp", dir / "enlace.bmp");
     ASSERT_EQ(mkfifo((dir / "tuberia.bmp").c_str(), 0600), 0);
     fs::create_directory(dir / "carpeta.bmp");
@@ -211,7 +186,7 @@ TEST(CargarImagen, TakesOnlyASoundRegularFileAndNeverBlocks)
     Bytes cabecera = directo(24, 1, 1, {0}).bytes();
     cabecera = con32(con32(cabecera, 18, 16000), 22, 16000);
     cabecera.resize(54);
-    escribir(dir / "enorme.bmp", cabecera);
+    escribirBytes(dir / "enorme.bmp", cabecera);
     fs::resize_file(dir / "enorme.bmp", 54 + std::uintmax_t(16000) * 16000 * 3);
 
     // A load that blocks ends the test here instead of hanging it.

@@ -11,6 +11,7 @@
 
 #include "games/Utjuegologt2.h"
 #include "support/Uerrores.h"
+#include "tests/comun/Tableros.h"
 
 namespace ayudas {
 
@@ -22,39 +23,10 @@ struct Foto {
     bool operator==(const Foto& o) const { return celdas == o.celdas && turno == o.turno && fin == o.fin; }
 };
 
-inline Foto foto(const tJuegoLogT2& j)
-{
-    Foto f{{}, j.dameTurno(), j.finalizado()};
-    const Tablero& t = *j.dameTablero();
-    for (unsigned y = 0; y < t.numFilas(); ++y)
-        for (unsigned x = 0; x < t.numColumnas(); ++x) {
-            Turno v = NINGUNO;
-            t.leer(x, y, v);
-            f.celdas.push_back(v);
-        }
-    return f;
-}
-
-inline Turno celda(const tJuegoLogT2& j, unsigned x, unsigned y)
-{
-    Turno v = NINGUNO;
-    j.dameTablero()->leer(x, y, v);
-    return v;
-}
+inline Foto foto(const tJuegoLogT2& j) { return {celdas(j), j.dameTurno(), j.finalizado()}; }
 
 // The board as text, one line per row from the top: '.' empty, 'X' JUGADOR1, 'O' JUGADOR2.
-inline std::string dibujo(const tJuegoLogT2& j)
-{
-    std::string s;
-    for (unsigned y = 0; y < j.numFilas(); ++y) {
-        for (unsigned x = 0; x < j.numColumnas(); ++x) {
-            const Turno v = celda(j, x, y);
-            s += v == JUGADOR1 ? 'X' : v == JUGADOR2 ? 'O' : '.';
-        }
-        s += '\n';
-    }
-    return s;
-}
+inline std::string dibujo(const tJuegoLogT2& j) { return textoTablero(j, 'X', 'O'); }
 
 // Sets the board from text in the form dibujo() gives (rows may be shorter than the board).
 inline void ponerDibujo(tJuegoLogT2& j, const std::vector<std::string>& filas)

@@ -9,6 +9,7 @@
 
 #include "ayudas.h"
 #include "games/Utjuego3raya.h"
+#include "tests/comun/Empates.h"
 
 using namespace ayudas;
 
@@ -86,7 +87,7 @@ TEST(TresEnRaya, GanaElSegundo)
 }
 
 // X O X / X O O / O X X: nine moves and no line.
-const std::vector<Casilla> TABLAS = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {0, 1}, {2, 1}, {1, 2}, {0, 2}, {2, 2}};
+const std::vector<Casilla> TABLAS = tresEnRayaSinLinea();
 
 TEST(TresEnRaya, TableroLlenoSinLineaEsEmpateYElTurnoQuedaConQuienEmpezo)
 {

@@ -10,6 +10,7 @@
 
 #include "ayudas.h"
 #include "games/Utjuegoconecta4.h"
+#include "tests/comun/Empates.h"
 
 using namespace ayudas;
 
@@ -128,21 +129,7 @@ TEST(Conecta4, CuatroEnLineaJugandoGanaQuienLaHace)
     }
 }
 
-// A filling of the whole board with no four in a line: the colour of (x, y)
-// follows (x / 2 + y) % 2, and the rows fill from the bottom.
-std::vector<Casilla> llenadoSinLinea()
-{
-    std::vector<Casilla> v;
-    for (unsigned y = ALTO; y-- > 0;) {
-        std::vector<unsigned> primero, segundo;
-        for (unsigned x = 0; x < ANCHO; ++x) ((x / 2 + y) % 2 == 0 ? primero : segundo).push_back(x);
-        for (std::size_t i = 0; i < primero.size(); ++i) {
-            v.push_back({primero[i], 0});
-            v.push_back({segundo[i], 0});
-        }
-    }
-    return v;
-}
+std::vector<Casilla> llenadoSinLinea() { return conecta4SinLinea(ANCHO, ALTO); }
 
 TEST(Conecta4, TableroLlenoSinLineaEsEmpateYElTurnoQuedaConQuienNoEmpezo)
 {

@@ -12,22 +12,14 @@
 #include "games/Utjuego3raya.h"
 #include "games/Utjuegoconecta4.h"
 #include "games/Utjuegootelo.h"
+#include "referencia/Partidas.h"
 
 using namespace ayudas;
 
 namespace {
 
 using Celdas = std::vector<Casilla>;
-
-// Every cell of the matrix that the game accepts now.
-Celdas validas(tJuegoLogT2& j)
-{
-    Celdas v;
-    for (unsigned x = 0; x < j.numColumnas(); ++x)
-        for (unsigned y = 0; y < j.numFilas(); ++y)
-            if (j.probar({x, y})) v.push_back({x, y});
-    return v;
-}
+using partidas::validas;  // every cell of the matrix that the game accepts now
 
 // Whether 'largo' equal pieces stand in a row, column or diagonal of the first
 // 'ancho' columns.

@@ -18,6 +18,7 @@
 #include "players/Utjugadorautot.h"
 #include "support/Uerrores.h"
 #include "referencia/Partidas.h"
+#include "tests/comun/Tableros.h"
 
 namespace {
 
@@ -35,15 +36,9 @@ struct Foto {
 
 Foto foto(tJuegoLogT2& juego)
 {
-    Foto f{{}, {}, juego.dameTurno(), juego.finalizado()};
-    for (unsigned x = 0; x < juego.numColumnas(); ++x) {
-        for (unsigned y = 0; y < juego.numFilas(); ++y) {
-            Turno t = NINGUNO;
-            juego.dameTablero()->leer(x, y, t);
-            f.celdas.push_back(t);
-            f.validas.push_back(juego.probar({x, y}));
-        }
-    }
+    Foto f{celdas(juego), {}, juego.dameTurno(), juego.finalizado()};
+    for (unsigned x = 0; x < juego.numColumnas(); ++x)
+        for (unsigned y = 0; y < juego.numFilas(); ++y) f.validas.push_back(juego.probar({x, y}));
     return f;
 }
 

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
-#include <type_traits>
+#include <typeinfo>
 
 #include "support/Uerrores.h"
 #include "support/Utlista.h"
@@ -22,16 +23,6 @@ TEST(Errores, MensajesEstandarYPropios)
     EXPECT_EQ(EJuego(columna).dameMensaje(), columna);
     EXPECT_EQ(Error("").dameMensaje(), "");
     EXPECT_EQ(ErrRango("La casilla no existe.").dameMensaje(), "La casilla no existe.");
-}
-
-TEST(Errores, LasClasesSonHermanasNoDerivadasEntreSi)
-{
-    static_assert(std::is_base_of_v<Error, ErrRango>);
-    static_assert(std::is_base_of_v<Error, EJuego>);
-    static_assert(std::is_base_of_v<Error, EJugador>);
-    static_assert(std::is_base_of_v<Error, EInterfaz>);
-    static_assert(!std::is_base_of_v<ErrRango, EJuego> && !std::is_base_of_v<EJuego, ErrRango>);
-    static_assert(!std::is_base_of_v<EJugador, EInterfaz> && !std::is_base_of_v<EInterfaz, EJugador>);
 }
 
 // Throws the error a list raises when asked for a position holding no element.
@@ -60,26 +51,42 @@ TEST(Errores, ErrorDeListaLoCogeSoloSuManejador)
     EXPECT_EQ(cogidoPor, "ErrRango: La casilla no existe.");
 }
 
-TEST(Errores, CadaClaseLaCogeSuManejador)
+// Which of four handlers, tried in the order A, B, C, D, catches what lanzar throws.
+template <class A, class B, class C, class D>
+std::string cogidoPor(const std::function<void()>& lanzar)
 {
-    auto cogido = [](auto lanzar) {
-        try {
-            lanzar();
-        } catch (ErrRango) {
-            return std::string("ErrRango");
-        } catch (EJuego) {
-            return std::string("EJuego");
-        } catch (EJugador) {
-            return std::string("EJugador");
-        } catch (EInterfaz) {
-            return std::string("EInterfaz");
-        }
-        return std::string("nada");
+    try {
+        lanzar();
+    } catch (const A&) {
+        return typeid(A).name();
+    } catch (const B&) {
+        return typeid(B).name();
+    } catch (const C&) {
+        return typeid(C).name();
+    } catch (const D&) {
+        return typeid(D).name();
+    }
+    return "nada";
+}
+
+// A click's errors are told apart by one handler per class, and the computer
+// is asked again only on EJuego: in either order of the handlers, each error
+// passes the others' and reaches its own.
+TEST(Errores, CadaClaseLaCogeSoloSuManejador)
+{
+    const struct {
+        std::function<void()> lanzar;
+        std::string clase;
+    } casos[] = {
+        {[] { throw EInterfaz(); }, typeid(EInterfaz).name()},
+        {[] { throw EJuego("x"); }, typeid(EJuego).name()},
+        {[] { throw EJugador(); }, typeid(EJugador).name()},
+        {[] { throw ErrRango(); }, typeid(ErrRango).name()},
     };
-    EXPECT_EQ(cogido([] { throw EInterfaz(); }), "EInterfaz");
-    EXPECT_EQ(cogido([] { throw EJugador(); }), "EJugador");
-    EXPECT_EQ(cogido([] { throw EJuego("x"); }), "EJuego");
-    EXPECT_EQ(cogido([] { throw ErrRango(); }), "ErrRango");
+    for (const auto& c : casos) {
+        EXPECT_EQ((cogidoPor<EInterfaz, EJuego, EJugador, ErrRango>(c.lanzar)), c.clase);
+        EXPECT_EQ((cogidoPor<ErrRango, EJugador, EJuego, EInterfaz>(c.lanzar)), c.clase);
+    }
 }
 
 TEST(Errores, UnaCopiaLlevaElMismoMensaje)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/Utlista.h"
+#include "tests/support/ayudas.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ public:
 
 static_assert(std::has_virtual_destructor_v<Lista<int>>);
 static_assert(!std::is_copy_constructible_v<Lista<int>> && !std::is_copy_assignable_v<Lista<int>>);
-
-std::vector<int> contenido(Lista<int>& l)
-{
-    std::vector<int> v;
-    for (unsigned i = 0; i < l.longitud(); ++i) v.push_back(l[i]);
-    return v;
-}
 
 // Fills a list with 10, 20, ... through insertarFinal.
 void llenar(Lista<int>& l, int n)

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "support/Utlistaord.h"
+#include "tests/support/ayudas.h"
 
 namespace {
 
@@ -38,14 +38,6 @@ static_assert(!EscribePorPosicion<ListaEnteros>::value, "elements must be read-o
 static_assert(InsertaPorPosicion<Lista<int>>::value && EscribePorPosicion<Lista<int>>::value);
 static_assert(!std::is_convertible_v<ListaEnteros*, Lista<int>*>, "the list is not a public Lista");
 static_assert(!std::is_copy_constructible_v<ListaEnteros> && !std::is_copy_assignable_v<ListaEnteros>);
-
-template <class L>
-std::vector<int> contenido(const L& l)
-{
-    std::vector<int> v;
-    for (unsigned i = 0; i < l.longitud(); ++i) v.push_back(l[i]);
-    return v;
-}
 
 TEST(ListaOrd, InsertaEnOrdenYRechazaDuplicados)
 {
@@ -165,33 +157,6 @@ TEST(ListaOrd, BorrarPorPosicionYFueraDeRango)
     } catch (ErrRango e) {
         EXPECT_EQ(e.dameMensaje(), "La casilla no existe.");
     }
-}
-
-struct Ventana {
-    int n;
-};
-bool ordenDirecciones(Ventana* a, Ventana* b) { return std::less<Ventana*>()(a, b); }
-
-TEST(ListaOrd, PunterosEnOrdenCrecienteDeDireccion)
-{
-    Ventana ventanas[12];
-    std::vector<Ventana*> punteros;
-    for (Ventana& v : ventanas) punteros.push_back(&v);
-    std::shuffle(punteros.begin(), punteros.end(), std::mt19937(7));
-
-    ListaOrd<Ventana*, &ordenDirecciones> l;
-    for (Ventana* p : punteros) EXPECT_TRUE(l.insertar(p));
-    EXPECT_FALSE(l.insertar(&ventanas[5]));
-    ASSERT_EQ(l.longitud(), 12u);
-    for (unsigned i = 0; i < l.longitud(); ++i) EXPECT_EQ(l[i], &ventanas[i]);
-
-    // The window list looks a window up and removes it by position.
-    unsigned pos = 0;
-    ASSERT_TRUE(l.buscar(&ventanas[7], pos));
-    l.borrar(pos);
-    EXPECT_FALSE(l.buscar(&ventanas[7], pos));
-    EXPECT_EQ(l.longitud(), 11u);
-    EXPECT_EQ(l[7], &ventanas[8]);
 }
 
 // Random insertions, removals and searches from random places, against a sorted vector.

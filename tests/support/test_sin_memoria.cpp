@@ -9,6 +9,7 @@
 
 #include "support/Ucolaiter.h"
 #include "support/Utlistaord.h"
+#include "tests/support/ayudas.h"
 
 namespace {
 bool fallarAsignaciones = false;  // while set, nothrow allocations fail
@@ -40,14 +41,6 @@ class ListaVista : public Lista<int> {
 public:
     using Lista<int>::indiceActual;
 };
-
-template <class L>
-std::vector<int> contenido(L& l)
-{
-    std::vector<int> v;
-    for (unsigned i = 0; i < l.longitud(); ++i) v.push_back(l[i]);
-    return v;
-}
 
 TEST(SinMemoria, ListaDescartaElElementoYSigue)
 {

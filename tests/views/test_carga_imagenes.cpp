@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "games/Utjuegoconecta4.h"
+#include "tests/comun/Ficheros.h"
 #include "tests/platform/simulada/LienzoGrabador.h"
 #include "views/Utinterfazgrafc4.h"
 #include "views/Utinterfazgrafot.h"
@@ -22,26 +23,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const FICHEROS[] = {"fichaA.bmp", "fichaB.bmp", "fichaN.bmp", "3RA.bmp",    "3RB.bmp",
-                                "3RN.bmp",    "OteloA.bmp", "OteloB.bmp", "OteloN.bmp", "OteloP.bmp"};
+// The pictures the cases below put in the way or leave out.
+const std::string HUECO_C4 = FICHAS_CONECTA4[IMAGEN_N];  // drawn at (0, 0) of an empty board, 50 pixels
+const std::string FICHA_B_C4 = FICHAS_CONECTA4[IMAGEN_B];
+const std::string CASILLA_OTELO = FICHAS_OTELO[IMAGEN_N];  // 41 pixels
 
-// A fresh temporary folder, which is also the current directory while it lives.
+// A fresh temporary folder whose "trabajo" is the current directory while it lives.
 class CarpetaDePrueba {
 public:
-    CarpetaDePrueba() : anterior(fs::current_path())
-    {
-        raiz = fs::temp_directory_path() /
-               ("tablexo-vistas-" + std::to_string(getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(raiz);
-        fs::create_directories(raiz / "trabajo");
-        fs::current_path(raiz / "trabajo");
-    }
-    ~CarpetaDePrueba()
-    {
-        fs::current_path(anterior);
-        fs::remove_all(raiz);
-    }
+    CarpetaDePrueba() : anterior(fs::current_path()) { fs::current_path(carpeta("trabajo")); }
+    ~CarpetaDePrueba() { fs::current_path(anterior); }
 
     // A folder below the root, created.
     fs::path carpeta(const std::string& nombre) const
@@ -53,14 +44,15 @@ public:
     // Copies the pictures the build drew into destino, but for excepto.
     static void copiarImagenes(const fs::path& destino, const std::string& excepto = "")
     {
-        for (const char* f : FICHEROS)
-            if (f != excepto)
-                fs::copy_file(fs::path(TABLEXO_BIN_DIR) / f, destino / f, fs::copy_options::overwrite_existing);
+        for (const FichasJuego& fichas : CATALOGO_FICHAS)
+            for (const char* f : fichas)
+                if (f != excepto)
+                    fs::copy_file(fs::path(TABLEXO_BIN_DIR) / f, destino / f, fs::copy_options::overwrite_existing);
     }
 
 private:
     fs::path anterior;
-    fs::path raiz;
+    CarpetaTemporal raiz;  // removed after the current directory has left it
 };
 
 // The (single) picture drawn at (x, y) by a Connect 4 view of the empty board.
@@ -86,17 +78,17 @@ protected:
 TEST_F(CargaImagenes, LoadsEveryPictureFromTheProgramsFolder)
 {
     ASSERT_TRUE(cargarImagenesJuegos(TABLEXO_BIN_DIR, error)) << error;
-    EXPECT_EQ(dibujadaEn(0, 0), "fichaN.bmp 50");
-    ASSERT_NE(imagenesOtelo().imagen(IMAGEN_PASAR), nullptr);
-    EXPECT_EQ(imagenesOtelo().imagen(IMAGEN_PASAR)->ancho(), 41);
+    EXPECT_EQ(dibujadaEn(0, 0), HUECO_C4 + " 50");
+    ASSERT_NE(imagenesDe(FICHAS_OTELO).imagen(IMAGEN_PASAR), nullptr);
+    EXPECT_EQ(imagenesDe(FICHAS_OTELO).imagen(IMAGEN_PASAR)->ancho(), 41);
 }
 
 TEST_F(CargaImagenes, TheCurrentDirectoryComesFirst)
 {
     // A 41-pixel picture under the name of the 50-pixel one tells which was taken.
-    fs::copy_file(fs::path(TABLEXO_BIN_DIR) / "OteloN.bmp", "fichaN.bmp");
+    fs::copy_file(fs::path(TABLEXO_BIN_DIR) / CASILLA_OTELO, HUECO_C4);
     ASSERT_TRUE(cargarImagenesJuegos(TABLEXO_BIN_DIR, error)) << error;
-    EXPECT_EQ(dibujadaEn(0, 0), "fichaN.bmp 41");
+    EXPECT_EQ(dibujadaEn(0, 0), HUECO_C4 + " 41");
 }
 
 TEST_F(CargaImagenes, FindsTheInstalledDataFolderBesideBin)
@@ -104,18 +96,19 @@ TEST_F(CargaImagenes, FindsTheInstalledDataFolderBesideBin)
     const fs::path bin = carpetas.carpeta("prefijo/bin");
     CarpetaDePrueba::copiarImagenes(carpetas.carpeta("prefijo/share/tablexo"));
     ASSERT_TRUE(cargarImagenesJuegos(bin.string(), error)) << error;
-    EXPECT_EQ(dibujadaEn(150, 250), "fichaN.bmp 50");
+    EXPECT_EQ(dibujadaEn(150, 250), HUECO_C4 + " 50");
 }
 
 TEST_F(CargaImagenes, MissingPictureIsNamedWithEveryPlaceSearched)
 {
     const fs::path bin = carpetas.carpeta("prefijo/bin");
-    CarpetaDePrueba::copiarImagenes(bin, "3RB.bmp");
+    const std::string falta = FICHAS_3RAYA[IMAGEN_B];
+    CarpetaDePrueba::copiarImagenes(bin, falta);
     EXPECT_FALSE(cargarImagenesJuegos(bin.string(), error));
 
-    EXPECT_NE(error.find("\"3RB.bmp\""), std::string::npos) << error;
+    EXPECT_NE(error.find("\"" + falta + "\""), std::string::npos) << error;
     for (const fs::path& lugar : {fs::current_path(), bin, bin.parent_path() / "share" / "tablexo"})
-        EXPECT_NE(error.find((lugar / "3RB.bmp").string() + " (no existe)"), std::string::npos)
+        EXPECT_NE(error.find((lugar / falta).string() + " (no existe)"), std::string::npos)
             << lugar << " not in:\n" << error;
     // The pictures loaded before the failure are freed: drawing shows none.
     EXPECT_EQ(dibujadaEn(0, 0), "");
@@ -125,9 +118,10 @@ TEST_F(CargaImagenes, FileThatIsNotABmpIsReportedAsSuch)
 {
     const fs::path bin = carpetas.carpeta("prefijo/bin");
     CarpetaDePrueba::copiarImagenes(bin);
-    std::ofstream(bin / "OteloP.bmp") << "Esto no es una imagen.\n";
+    const fs::path pasar = bin / FICHAS_OTELO[IMAGEN_PASAR];
+    std::ofstream(pasar) << "Esto no es una imagen.\n";
     EXPECT_FALSE(cargarImagenesJuegos(bin.string(), error));
-    EXPECT_NE(error.find((bin / "OteloP.bmp").string() + " (no es un BMP válido)"), std::string::npos) << error;
+    EXPECT_NE(error.find(pasar.string() + " (no es un BMP válido)"), std::string::npos) << error;
 }
 
 // Whatever stands under a picture's name in the current directory, the sound
@@ -135,27 +129,27 @@ TEST_F(CargaImagenes, FileThatIsNotABmpIsReportedAsSuch)
 TEST_F(CargaImagenes, StrangeFilesArePassedOverForASoundCopy)
 {
     const std::function<void()> colocar[] = {
-        [] { ASSERT_EQ(mkfifo("fichaN.bmp", 0600), 0); },
-        [] { fs::create_directory("fichaN.bmp"); },
-        [] { fs::create_symlink("fichaN.bmp", "fichaN.bmp"); },
+        [] { ASSERT_EQ(mkfifo(HUECO_C4.c_str(), 0600), 0); },
+        [] { fs::create_directory(HUECO_C4); },
+        [] { fs::create_symlink(HUECO_C4, HUECO_C4); },
         [] {
             // An 8-bit picture claiming 260 palette colours.
             std::string b;
-            std::ifstream f(fs::path(TABLEXO_BIN_DIR) / "fichaN.bmp", std::ios::binary);
+            std::ifstream f(fs::path(TABLEXO_BIN_DIR) / HUECO_C4, std::ios::binary);
             b.assign(std::istreambuf_iterator<char>(f), {});
             b[28] = 8;
             b[46] = 4;
             b[47] = 1;
-            std::ofstream("fichaN.bmp", std::ios::binary) << b;
+            std::ofstream(HUECO_C4, std::ios::binary) << b;
         },
     };
     alarm(10);  // a load that blocks ends the test instead of hanging it
     for (std::size_t i = 0; i < std::size(colocar); ++i) {
         colocar[i]();
         ASSERT_TRUE(cargarImagenesJuegos(TABLEXO_BIN_DIR, error)) << i << ": " << error;
-        EXPECT_EQ(dibujadaEn(0, 0), "fichaN.bmp 50") << i;
+        EXPECT_EQ(dibujadaEn(0, 0), HUECO_C4 + " 50") << i;
         liberarImagenesJuegos();
-        fs::remove("fichaN.bmp");
+        fs::remove(HUECO_C4);
     }
     alarm(0);
 }
@@ -164,16 +158,16 @@ TEST_F(CargaImagenes, WithNoSoundCopyTheMessageSaysWhatEachPlaceHolds)
 {
     const fs::path bin = carpetas.carpeta("prefijo/bin");
     const fs::path datos = carpetas.carpeta("prefijo/share/tablexo");
-    CarpetaDePrueba::copiarImagenes(bin, "fichaB.bmp");
-    ASSERT_EQ(mkfifo("fichaB.bmp", 0600), 0);
-    fs::create_symlink("fichaB.bmp", datos / "fichaB.bmp");
-    fs::create_directory(bin / "fichaB.bmp");
+    CarpetaDePrueba::copiarImagenes(bin, FICHA_B_C4);
+    ASSERT_EQ(mkfifo(FICHA_B_C4.c_str(), 0600), 0);
+    fs::create_symlink(FICHA_B_C4, datos / FICHA_B_C4);
+    fs::create_directory(bin / FICHA_B_C4);
     alarm(10);
     EXPECT_FALSE(cargarImagenesJuegos(bin.string(), error));
     alarm(0);
-    for (const auto& [ruta, motivo] : {std::pair{fs::current_path() / "fichaB.bmp", "(no es un fichero normal)"},
-                                       std::pair{bin / "fichaB.bmp", "(no es un fichero normal)"},
-                                       std::pair{datos / "fichaB.bmp", "(es un enlace simbólico en bucle)"}})
+    for (const auto& [ruta, motivo] : {std::pair{fs::current_path() / FICHA_B_C4, "(no es un fichero normal)"},
+                                       std::pair{bin / FICHA_B_C4, "(no es un fichero normal)"},
+                                       std::pair{datos / FICHA_B_C4, "(es un enlace simbólico en bucle)"}})
         EXPECT_NE(error.find(ruta.string() + " " + motivo), std::string::npos) << error;
 }
 
@@ -189,7 +183,7 @@ TEST_F(CargaImagenes, WithoutPicturesViewsStillDrawTheirText)
 // The headless loader reads only the headers, so it must refuse what FLTK would refuse.
 TEST(CargarImagenSinPantalla, RefusesDamagedFiles)
 {
-    const fs::path valido = fs::path(TABLEXO_BIN_DIR) / "OteloA.bmp";
+    const fs::path valido = fs::path(TABLEXO_BIN_DIR) / FICHAS_OTELO[IMAGEN_A];
     std::string bytes;
     {
         std::ifstream f(valido, std::ios::binary);
@@ -213,12 +207,12 @@ TEST(CargarImagenSinPantalla, RefusesDamagedFiles)
         {"unknown depth", conCambio(28, 7)},
         {"compressed", conCambio(30, 1)},
     };
-    const fs::path ruta = fs::temp_directory_path() / ("tablexo-vistas-danada-" + std::to_string(getpid()) + ".bmp");
+    const CarpetaTemporal dir;
+    const fs::path ruta = dir / "danada.bmp";
     for (const auto& c : casos) {
         std::ofstream(ruta, std::ios::binary | std::ios::trunc) << c.contenido;
         EXPECT_EQ(cargarImagen(ruta.string()), nullptr) << c.caso;
     }
-    fs::remove(ruta);
 
     const auto imagen = cargarImagen(valido.string());
     ASSERT_NE(imagen, nullptr);

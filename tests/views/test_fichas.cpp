@@ -6,15 +6,14 @@
 
 #include <FL/Fl_BMP_Image.H>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "ficheros/ImagenBMP.h"
 #include "platform/Lienzo.h"
+#include "tests/comun/Ficheros.h"
 #include "tests/ficheros/bmp_prueba.h"
+#include "views/CatalogoFichas.h"
 
 namespace {
 
@@ -25,36 +24,29 @@ std::string enBin(const std::string& fichero)
 
 TEST(Fichas, EachLoadsAtTheSizeOfItsCell)
 {
-    const struct {
-        const char* fichero;
-        int lado;
-    } fichas[] = {
-        {"fichaA.bmp", 50},  {"fichaB.bmp", 50},  {"fichaN.bmp", 50},  {"3RA.bmp", 150},
-        {"3RB.bmp", 150},    {"3RN.bmp", 150},    {"OteloA.bmp", 41},  {"OteloB.bmp", 41},
-        {"OteloN.bmp", 41},  {"OteloP.bmp", 41},
-    };
-    for (const auto& f : fichas) {
-        const auto imagen = cargarImagen(enBin(f.fichero));
-        ASSERT_NE(imagen, nullptr) << f.fichero;
-        EXPECT_EQ(imagen->ancho(), f.lado) << f.fichero;
-        EXPECT_EQ(imagen->alto(), f.lado) << f.fichero;
-        EXPECT_EQ(imagen->nombre(), enBin(f.fichero));
-    }
+    for (const FichasJuego& fichas : CATALOGO_FICHAS)
+        for (const char* fichero : fichas) {
+            const auto imagen = cargarImagen(enBin(fichero));
+            ASSERT_NE(imagen, nullptr) << fichero;
+            EXPECT_EQ(imagen->ancho(), int(fichas.lado)) << fichero;
+            EXPECT_EQ(imagen->alto(), int(fichas.lado)) << fichero;
+            EXPECT_EQ(imagen->nombre(), enBin(fichero));
+        }
 }
 
 TEST(Fichas, LoaderRefusesMissingAndForeignFiles)
 {
     EXPECT_EQ(cargarImagen(enBin("no-existe.bmp")), nullptr);
-    const auto ruta = std::filesystem::temp_directory_path() / ("tablexo-fichas-" + std::to_string(getpid()) + ".bmp");
+    const CarpetaTemporal dir;
+    const auto ruta = dir / "fichas.bmp";
     // FLTK's own reader would take this for a picture, slowly.
     std::ofstream(ruta) << "BM, pero no una imagen";
     EXPECT_EQ(cargarImagen(ruta.string()), nullptr);
     // Valid headers whose pixel rows are cut short.
-    std::ifstream bueno(enBin("OteloA.bmp"), std::ios::binary);
+    std::ifstream bueno(enBin(FICHAS_OTELO[IMAGEN_A]), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(bueno)), {});
     std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
     EXPECT_EQ(cargarImagen(ruta.string()), nullptr);
-    std::filesystem::remove(ruta);
 }
 
 // The pixels FLTK's own reader makes of the file at ruta, three bytes each.
@@ -71,12 +63,12 @@ std::vector<std::uint8_t> pixelesFltk(const std::string& ruta)
 // build draws and one of each kind that both take.
 TEST(Fichas, TheProgramsReaderSeesWhatFltksSees)
 {
-    for (const char* f : {"fichaA.bmp", "fichaB.bmp", "fichaN.bmp", "3RA.bmp", "3RB.bmp", "3RN.bmp", "OteloA.bmp",
-                          "OteloB.bmp", "OteloN.bmp", "OteloP.bmp"}) {
-        PixelesRGB propio;
-        ASSERT_TRUE(cargarPixelesBMP(enBin(f), propio)) << f;
-        EXPECT_EQ(propio.rgb, pixelesFltk(enBin(f))) << f;
-    }
+    for (const FichasJuego& fichas : CATALOGO_FICHAS)
+        for (const char* f : fichas) {
+            PixelesRGB propio;
+            ASSERT_TRUE(cargarPixelesBMP(enBin(f), propio)) << f;
+            EXPECT_EQ(propio.rgb, pixelesFltk(enBin(f))) << f;
+        }
 
     auto bmp = [](unsigned bits, int alto, std::vector<std::uint32_t> paleta) {
         BmpPrueba b;
@@ -99,16 +91,14 @@ TEST(Fichas, TheProgramsReaderSeesWhatFltksSees)
         {"24 bits", bmp(24, 5, {})},
         {"24 bits from the top", bmp(24, -5, {})},
     };
-    const auto ruta = std::filesystem::temp_directory_path() / ("tablexo-fichas-" + std::to_string(getpid()) + ".bmp");
+    const CarpetaTemporal dir;
+    const auto ruta = dir / "caso.bmp";
     for (const auto& c : casos) {
-        const std::vector<std::uint8_t> b = c.bmp.bytes();
-        std::ofstream(ruta, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        escribirBytes(ruta, c.bmp.bytes());
         PixelesRGB propio;
         ASSERT_TRUE(cargarPixelesBMP(ruta.string(), propio)) << c.caso;
         EXPECT_EQ(propio.rgb, pixelesFltk(ruta.string())) << c.caso;
     }
-    std::filesystem::remove(ruta);
 }
 
 struct Rgb {
@@ -136,28 +126,31 @@ bool verde(Rgb c) { return c.g > c.r + 40 && c.g > c.b + 20; }
 TEST(Fichas, ShowWhatTheyStandFor)
 {
     // Connect 4: red and yellow pieces in a blue board; the empty hole shows light.
-    EXPECT_TRUE(rojo(pixel("fichaA.bmp", 25, 30)));
-    EXPECT_TRUE(amarillo(pixel("fichaB.bmp", 25, 30)));
-    EXPECT_TRUE(claro(pixel("fichaN.bmp", 28, 30)));
-    for (const char* f : {"fichaA.bmp", "fichaB.bmp", "fichaN.bmp"})
+    const FichasJuego& c4 = FICHAS_CONECTA4;
+    EXPECT_TRUE(rojo(pixel(c4[IMAGEN_A], 25, 30)));
+    EXPECT_TRUE(amarillo(pixel(c4[IMAGEN_B], 25, 30)));
+    EXPECT_TRUE(claro(pixel(c4[IMAGEN_N], 28, 30)));
+    for (const char* f : c4)
         EXPECT_TRUE(azul(pixel(f, 1, 1))) << f;
 
     // Tic-tac-toe: the cross passes through the centre, the ring leaves it light.
-    EXPECT_TRUE(rojo(pixel("3RA.bmp", 75, 75)));
-    EXPECT_TRUE(claro(pixel("3RB.bmp", 75, 75)));
-    EXPECT_TRUE(azul(pixel("3RB.bmp", 75, 75 - 33)));
-    EXPECT_TRUE(claro(pixel("3RN.bmp", 75, 75)));
-    EXPECT_TRUE(oscuro(pixel("3RN.bmp", 0, 75)));  // the grid line
+    const FichasJuego& tr = FICHAS_3RAYA;
+    EXPECT_TRUE(rojo(pixel(tr[IMAGEN_A], 75, 75)));
+    EXPECT_TRUE(claro(pixel(tr[IMAGEN_B], 75, 75)));
+    EXPECT_TRUE(azul(pixel(tr[IMAGEN_B], 75, 75 - 33)));
+    EXPECT_TRUE(claro(pixel(tr[IMAGEN_N], 75, 75)));
+    EXPECT_TRUE(oscuro(pixel(tr[IMAGEN_N], 0, 75)));  // the grid line
 
     // Othello: black and white discs on green, dark cell borders.
-    EXPECT_TRUE(oscuro(pixel("OteloA.bmp", 20, 24)));
-    EXPECT_TRUE(claro(pixel("OteloB.bmp", 20, 24)));
-    EXPECT_TRUE(verde(pixel("OteloN.bmp", 20, 20)));
-    EXPECT_TRUE(oscuro(pixel("OteloN.bmp", 20, 0)));
+    const FichasJuego& ot = FICHAS_OTELO;
+    EXPECT_TRUE(oscuro(pixel(ot[IMAGEN_A], 20, 24)));
+    EXPECT_TRUE(claro(pixel(ot[IMAGEN_B], 20, 24)));
+    EXPECT_TRUE(verde(pixel(ot[IMAGEN_N], 20, 20)));
+    EXPECT_TRUE(oscuro(pixel(ot[IMAGEN_N], 20, 0)));
     // The pass button: light, with its arrow low in the picture (rows are not upside down).
-    EXPECT_TRUE(crema(pixel("OteloP.bmp", 20, 36)));
-    EXPECT_TRUE(oscuro(pixel("OteloP.bmp", 20, 29)));
-    EXPECT_TRUE(crema(pixel("OteloP.bmp", 20, 33)));
+    EXPECT_TRUE(crema(pixel(ot[IMAGEN_PASAR], 20, 36)));
+    EXPECT_TRUE(oscuro(pixel(ot[IMAGEN_PASAR], 20, 29)));
+    EXPECT_TRUE(crema(pixel(ot[IMAGEN_PASAR], 20, 33)));
 }
 
 }  // namespace

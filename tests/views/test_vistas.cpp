@@ -159,8 +159,8 @@ TEST_F(Vistas, Conecta4DrawsEveryCellWithItsPicture)
     ASSERT_EQ(porPosicion.size(), 48u);
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 6; ++y) {
-            const std::string esperada = x == 3 && y == 5 ? "fichaA.bmp" : x == 3 && y == 4 ? "fichaB.bmp" : "fichaN.bmp";
-            EXPECT_EQ(porPosicion.at({50 * x, 50 * y}), esperada) << x << "," << y;
+            const ImagenFicha esperada = x == 3 && y == 5 ? IMAGEN_A : x == 3 && y == 4 ? IMAGEN_B : IMAGEN_N;
+            EXPECT_EQ(porPosicion.at({50 * x, 50 * y}), FICHAS_CONECTA4[esperada]) << x << "," << y;
         }
     for (const LlamadaLienzo& l : imagenes) {
         EXPECT_EQ(l.ancho, 50);
@@ -178,7 +178,7 @@ TEST_F(Vistas, TresEnRayaDrawsThePersonsMoveAtTheCentre)
     ASSERT_EQ(lienzo.llamadas(LlamadaLienzo::IMAGEN).size(), 9u);
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y)
-            EXPECT_EQ(porPosicion.at({150 * x, 150 * y}), x == 1 && y == 1 ? "3RA.bmp" : "3RN.bmp");
+            EXPECT_EQ(porPosicion.at({150 * x, 150 * y}), FICHAS_3RAYA[x == 1 && y == 1 ? IMAGEN_A : IMAGEN_N]);
     EXPECT_EQ(lienzo.llamadas(LlamadaLienzo::TEXTO).front().texto, "Turno: Ordenador");
 }
 
@@ -190,19 +190,19 @@ TEST_F(Vistas, OteloDrawsTheStartTheCountsAndThePassPictureOnTop)
     const auto imagenes = lienzo.llamadas(LlamadaLienzo::IMAGEN);
     ASSERT_EQ(imagenes.size(), 9u * 8u + 1u);
     // The pass picture is drawn last, over the top cell of the pass column.
-    EXPECT_EQ(imagenes.back().texto, "OteloP.bmp");
+    EXPECT_EQ(imagenes.back().texto, FICHAS_OTELO[IMAGEN_PASAR]);
     EXPECT_EQ(imagenes.back().x, 328);
     EXPECT_EQ(imagenes.back().y, 0);
 
-    const std::map<Posicion, std::string> discos = {
-        {{123, 123}, "OteloA.bmp"}, {{164, 164}, "OteloA.bmp"},
-        {{164, 123}, "OteloB.bmp"}, {{123, 164}, "OteloB.bmp"}, {{328, 0}, "OteloP.bmp"}};
+    const std::map<Posicion, ImagenFicha> discos = {{{123, 123}, IMAGEN_A}, {{164, 164}, IMAGEN_A},
+                                                    {{164, 123}, IMAGEN_B}, {{123, 164}, IMAGEN_B},
+                                                    {{328, 0}, IMAGEN_PASAR}};
     const auto porPosicion = imagenesPorPosicion(lienzo);
     ASSERT_EQ(porPosicion.size(), 72u);
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 8; ++y) {
             const auto d = discos.find({41 * x, 41 * y});
-            EXPECT_EQ(porPosicion.at({41 * x, 41 * y}), d == discos.end() ? "OteloN.bmp" : d->second);
+            EXPECT_EQ(porPosicion.at({41 * x, 41 * y}), FICHAS_OTELO[d == discos.end() ? IMAGEN_N : d->second]);
         }
 
     // Counts: 13 characters at 10 points are 104 by 20 px; three half-heights below the board.

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
@@ -45,7 +46,12 @@ struct Formulario::Impl {
     LienzoGrabador lienzo;
 };
 
-Formulario::Formulario() : impl(new Impl) { estado().vivos.insert(this); }
+Formulario::Formulario(int ancho, int alto) : impl(new Impl)
+{
+    impl->ancho = ancho;
+    impl->alto = alto;
+    estado().vivos.insert(this);
+}
 
 Formulario::~Formulario()
 {
@@ -94,7 +100,7 @@ Lienzo* Formulario::lienzo() { return &impl->lienzo; }
 
 // ---- the application ----
 
-Aplicacion::Aplicacion() = default;
+Aplicacion::Aplicacion(std::string nombre) { ponerNombre(std::move(nombre)); }
 
 Aplicacion::~Aplicacion() { procesarPendientes(); }
 

@@ -1,0 +1,12 @@
+#ifndef PLATFORM_FLTK_SELECTORENMENDADO_H
+#define PLATFORM_FLTK_SELECTORENMENDADO_H
+
+// FLTK's own file chooser, the dialog where the desktop's cannot show.
+
+#include <string>
+
+// FLTK's chooser, in Spanish, in the folder carpeta, with patrones in its
+// form ("Description (pattern)" separated by tabs); false when cancelled.
+bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::string& carpeta, std::string& elegido);
+
+#endif

@@ -1,0 +1,42 @@
+#ifndef VIEWS_CATALOGOFICHAS_H
+#define VIEWS_CATALOGOFICHAS_H
+
+// The piece pictures of the three games: the one list of their file names,
+// which the views load, the build draws and installs, and the manual names.
+// Each picture is a square of its game's cell side. This header needs nothing
+// but the standard library, so the program that draws the pictures uses it
+// without any window library; tools/CMakeLists.txt reads the names from the
+// definitions of CATALOGO_FICHAS below, one set to a line.
+
+#include <array>
+#include <cstddef>
+
+// The positions of the pictures in each game's set.
+enum ImagenFicha : std::size_t { IMAGEN_A = 0, IMAGEN_B = 1, IMAGEN_N = 2, IMAGEN_PASAR = 3 };
+
+// One game's pictures, in the order they are loaded: A for the person's
+// pieces (JUGADOR1), B for the computer's (JUGADOR2), N for any other cell,
+// and any further picture of the game.
+struct FichasJuego {
+    unsigned lado;  // the cell side, in pixels
+    std::size_t cuantas;
+    std::array<const char*, 4> ficheros;
+
+    constexpr const char* operator[](std::size_t i) const { return ficheros[i]; }
+    constexpr const char* const* begin() const { return ficheros.data(); }
+    constexpr const char* const* end() const { return ficheros.data() + cuantas; }
+};
+
+// Every game's set, in the order they are loaded (and freed in reverse).
+inline constexpr std::array<FichasJuego, 3> CATALOGO_FICHAS{{
+    {50, 3, {"fichaA.bmp", "fichaB.bmp", "fichaN.bmp", nullptr}},
+    {150, 3, {"3RA.bmp", "3RB.bmp", "3RN.bmp", nullptr}},
+    {41, 4, {"OteloA.bmp", "OteloB.bmp", "OteloN.bmp", "OteloP.bmp"}},
+}};
+
+inline constexpr const FichasJuego& FICHAS_CONECTA4 = CATALOGO_FICHAS[0];
+inline constexpr const FichasJuego& FICHAS_3RAYA = CATALOGO_FICHAS[1];
+// The further picture, IMAGEN_PASAR, is the pass button.
+inline constexpr const FichasJuego& FICHAS_OTELO = CATALOGO_FICHAS[2];
+
+#endif
