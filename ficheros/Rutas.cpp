@@ -57,6 +57,14 @@ std::string carpetaExistente(const std::string& carpeta)
     return c.empty() ? carpetaPersonal() : c;
 }
 
+std::string nombreParaAbrir(const std::string& nombre, const std::string& extension)
+{
+    struct stat st {};
+    // lstat: a link that leads nowhere is still what was chosen, and opening it says so.
+    if (!nombre.empty() && lstat(nombre.c_str(), &st) == 0) return nombre;
+    return conExtension(nombre, extension);
+}
+
 std::string conExtension(const std::string& nombre, const std::string& extension)
 {
     if (extension.empty() || nombre.empty()) return nombre;

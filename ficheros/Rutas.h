@@ -20,4 +20,9 @@ std::string carpetaPersonal();
 // name with "." + extension added when its last component has no extension.
 std::string conExtension(const std::string& nombre, const std::string& extension);
 
+// The file that a name chosen to be opened stands for: the name as chosen
+// when anything exists under it (a file without extension opens as it is),
+// else the name with the default extension, as conExtension gives it.
+std::string nombreParaAbrir(const std::string& nombre, const std::string& extension);
+
 #endif

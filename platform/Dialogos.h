@@ -21,7 +21,9 @@ public:
     // "Description|pattern" pairs, separated by "|" (for instance
     // "Ficheros de juego (*.jt2)|*.JT2"); patterns match either case.
     std::string filtro;
-    // Added, after a dot, to a chosen name that has no extension ("jt2").
+    // Added, after a dot, to a chosen name that has no extension ("jt2"):
+    // always when saving; when opening, only where nothing exists under the
+    // name as chosen.
     std::string extensionPorDefecto;
     // The name chosen in the last run that was not cancelled.
     std::string nombreFichero;

@@ -165,6 +165,35 @@ TEST_F(GuardarCargar, AMatchWithNoMovesIsEightBytes)
     EXPECT_EQ(dibujo(*I::juegoActual(g)), dibujo(*I::juegoActual(f)));
 }
 
+// Cargar opens a file without extension that exists as chosen; the default
+// extension serves a name that names nothing. Guardar Como always adds it, so
+// a match never lands on a file of another kind.
+TEST_F(GuardarCargar, TheDefaultExtensionServesOnlyANameThatNamesNothingToOpen)
+{
+    empezar(f, f.TresenRaya1, f.Aleatorio1);
+    guardarComo(f, dir / "partida");
+    ASSERT_TRUE(fs::exists(dir / "partida.jt2"));
+    const Bytes otra = codificarPartida({JUEGO_3RAYA, JUGADOR_ALEATORIO, 0, JUGADOR1, {{1, 1}, {0, 0}}});
+    escribirBytes(dir / "partida", otra);
+
+    VentanaPrueba g;
+    simulacion::reiniciar();
+    cargar(g, dir / "partida");
+    EXPECT_EQ(I::nombreFichero(g), (dir / "partida").string());
+    EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{SU_TURNO});
+    EXPECT_EQ(I::historial(g), (std::vector<Casilla>{{1, 1}, {0, 0}}));
+
+    VentanaPrueba h;
+    cargar(h, dir / "sola");  // nothing under that name: sola.jt2 is what is missing
+    ASSERT_FALSE(simulacion::mensajes().empty());
+    EXPECT_NE(simulacion::mensajes().back().find("«" + (dir / "sola.jt2").string() + "»"), std::string::npos)
+        << simulacion::mensajes().back();
+
+    guardarComo(g, dir / "partida");
+    EXPECT_EQ(leerBytes(dir / "partida"), otra);
+    EXPECT_EQ(I::nombreFichero(g), (dir / "partida.jt2").string());
+}
+
 TEST_F(GuardarCargar, LoadingReplacesARunningMatchOfAnotherGame)
 {
     empezar(f, f.TresenRaya1, f.Aleatorio1);

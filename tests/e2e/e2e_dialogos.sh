@@ -6,7 +6,8 @@
 # ".jt2" added where it was not typed, and each dialog opens in the folder of
 # the last file chosen. A save into a missing folder is told in a message box
 # that lies wholly on the screen, centred on its window, and the next dialog
-# opens in the nearest folder that exists.
+# opens in the nearest folder that exists. Cargar opens a file without
+# extension that exists under the name chosen.
 # Usage: e2e_dialogos.sh <build dir>. Needs DISPLAY, with a window manager.
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
@@ -89,6 +90,25 @@ for de in escritorio fltk; do
     guardar_como "$W" "siete"
     esperar "siete.jt2 en la carpeta más cercana que existe" 10 test -s "$d/siete.jt2"
   fi
+
+  # Cargar a file without extension that exists as chosen: it opens as it is, ".jt2" is not added.
+  printf '\x01\x01\x00\x01\x02\x00\x00\x00\x06\x00\x00\x00\x00\x00\x00\x00\x07\x00\x00\x00\x00\x00\x00\x00' \
+    >"$d/lejos/sin-extension"
+  teclas "$W" alt+p c c Return
+  esperar "el diálogo Abrir" 10 hay_dialogo "Abrir"
+  comprobar_dialogo "$(dialogo "Abrir")"
+  xdotool windowfocus --sync "$(dialogo "Abrir")"
+  sleep 0.5
+  xdotool type --delay 100 "$d/lejos/sin-extension"
+  xdotool key Return
+  esperar "el cierre del diálogo Abrir" 10 no_hay_dialogo "Abrir"
+  esperar "el mensaje tras cargar sin-extension ($de)" 15 hay_mensaje
+  M=$(mensaje | head -n1)
+  xdotool windowfocus --sync "$M"
+  xdotool key Return
+  esperar "el cierre del mensaje" 10 no_hay_mensaje
+  [ "$(tablero "$W" | tail -n1)" = "......AB" ] || fallo "sin-extension no se cargó ($de):
+$(tablero "$W")"
 
   teclas "$W" alt+s
   codigo=0

@@ -63,4 +63,36 @@ TEST(NombresTecleados, TheDefaultExtensionGoesOnlyOnANameWithoutOne)
     for (const Caso& c : casos) EXPECT_EQ(conExtension(c.nombre, c.extension), c.resultado) << c.nombre;
 }
 
+// A name chosen to be opened is the file under it when there is one; the
+// default extension serves only a name that names nothing.
+TEST(NombresTecleados, ANameToOpenKeepsTheFileThatExistsUnderIt)
+{
+    namespace fs = std::filesystem;
+    const CarpetaTemporal carpeta;
+    const fs::path& d = carpeta.camino();
+    escribirBytes(d / "sin-extension", {1});
+    escribirBytes(d / "solo-con.jt2", {1});
+    escribirBytes(d / "ambas", {1});
+    escribirBytes(d / "ambas.jt2", {1});
+    fs::create_directory(d / "carpeta");
+    fs::create_symlink("no-esta", d / "colgante");
+    struct Caso {
+        const char* elegido;
+        const char* abre;
+    };
+    const Caso casos[] = {
+        {"sin-extension", "sin-extension"},
+        {"solo-con", "solo-con.jt2"},
+        {"ambas", "ambas"},
+        {"ambas.jt2", "ambas.jt2"},
+        {"no-existe", "no-existe.jt2"},
+        {"no-existe.bak", "no-existe.bak"},
+        {"carpeta", "carpeta"},    // opening it says that it is a folder
+        {"colgante", "colgante"},  // and that this leads nowhere
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(nombreParaAbrir((d / c.elegido).string(), "jt2"), (d / c.abre).string()) << c.elegido;
+    EXPECT_EQ(nombreParaAbrir((d / "sin-extension").string(), ""), (d / "sin-extension").string());
+}
+
 }  // namespace

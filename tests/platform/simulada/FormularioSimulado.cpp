@@ -130,7 +130,8 @@ bool DialogoFichero::ejecutar()
     const std::optional<std::string> respuesta = respuestas.front();
     respuestas.pop_front();
     if (!respuesta) return false;
-    nombreFichero = conExtension(*respuesta, extensionPorDefecto);
+    nombreFichero = modo == Modo::GUARDAR ? conExtension(*respuesta, extensionPorDefecto)
+                                          : nombreParaAbrir(*respuesta, extensionPorDefecto);
     return true;
 }
 
