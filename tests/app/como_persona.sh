@@ -2,8 +2,9 @@
 # Runs the save cases of the window tests (GuardarComoPersona) as an ordinary
 # user, whose permissions count. Started as root, it runs them as nobody
 # through setpriv, and first sets up what only root can: a file of another
-# owner that nobody may write, and a tiny disc of its own to fill (skipped,
-# with a note, where mounting is not allowed). Started as anyone else, it runs
+# owner that nobody may write, a file with an attribute only root may set,
+# and a tiny disc of its own to fill (each skipped, with a note, where the
+# system does not allow it). Started as anyone else, it runs
 # them as that user, without those two.
 # Usage: como_persona.sh <test_app program>
 set -euo pipefail
@@ -31,6 +32,16 @@ mkdir "$carpeta/ajeno"
 chown "$nadie:$nadie" "$carpeta/ajeno"
 printf '\002\001\000\001\000\000\000\000' >"$carpeta/ajeno/a.jt2"
 chmod 666 "$carpeta/ajeno/a.jt2"
+
+# A file of nobody's with an attribute that only root may set.
+mkdir "$carpeta/seguridad"
+printf '\002\001\000\001\000\000\000\000' >"$carpeta/seguridad/a.jt2"
+chown -R "$nadie:$nadie" "$carpeta/seguridad"
+if ! python3 -c 'import os, sys; os.setxattr(sys.argv[1], "security.tablexo", b"de-root")' \
+     "$carpeta/seguridad/a.jt2" 2>/dev/null; then
+  echo "No se pueden poner atributos de seguridad aquí: se omite ese caso." >&2
+  rm -rf "$carpeta/seguridad"
+fi
 
 mkdir "$carpeta/lleno"
 if ! mount -t tmpfs -o size=64k,mode=755,uid=$nadie,gid=$nadie tablexo-lleno "$carpeta/lleno" 2>/dev/null; then

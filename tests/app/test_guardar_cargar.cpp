@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "app/Ufabrica.h"
@@ -31,6 +33,42 @@ using I = InspectorTForm1;
 using Bytes = std::vector<std::uint8_t>;
 
 const std::string SU_TURNO = "¡Su turno!";
+
+// The folders that saves have synced since the last clear, and the error each
+// sync is to fail with (0: none, the folder is synced).
+std::vector<std::string> carpetasSincronizadas;
+int fallarAlSincronizar = 0;
+
+int sincronizarYAnotar(int carpeta)
+{
+    std::string ruta(4096, '\0');
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(carpeta)).c_str(), ruta.data(), ruta.size());
+    carpetasSincronizadas.push_back(n > 0 ? ruta.substr(0, std::size_t(n)) : "?");
+    if (fallarAlSincronizar) {
+        errno = fallarAlSincronizar;
+        return -1;
+    }
+    return fsync(carpeta);
+}
+
+// While it lives, saves sync their folders through sincronizarYAnotar, each
+// sync failing with error (0: none).
+class AnotarSincronizaciones {
+public:
+    explicit AnotarSincronizaciones(int error = 0)
+    {
+        carpetasSincronizadas.clear();
+        fallarAlSincronizar = error;
+        ponerSincronizarCarpeta(sincronizarYAnotar);
+    }
+    ~AnotarSincronizaciones()
+    {
+        ponerSincronizarCarpeta(nullptr);
+        fallarAlSincronizar = 0;
+    }
+    AnotarSincronizaciones(const AnotarSincronizaciones&) = delete;
+    AnotarSincronizaciones& operator=(const AnotarSincronizaciones&) = delete;
+};
 const std::string SIN_PARTIDA = "Debe estar jugando a una partida para poder guardar su estado.";
 
 class GuardarCargar : public PruebaVentana {
@@ -376,10 +414,31 @@ TEST_F(GuardarCargar, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas)
         << "no temporary file is left behind";
 }
 
+// A save is told as done only once the disc has confirmed the folder that
+// holds the new name; when it does not, the message does not claim that the
+// old file is as it was, since the name already holds the new one.
+TEST_F(GuardarCargar, ASaveTheDiscDoesNotConfirmIsNotToldAsDone)
+{
+    empezar(f, f.TresenRaya1, f.Aleatorio1);
+    escribirBytes(dir / "viejo.jt2", {2, 1, 0, 1, 0, 0, 0, 0});
+    const AnotarSincronizaciones anotar(EIO);
+    for (const char* nombre : {"nuevo.jt2", "viejo.jt2"}) {
+        simulacion::reiniciar();
+        carpetasSincronizadas.clear();
+        guardarComo(f, dir / nombre);
+        EXPECT_EQ(simulacion::mensajes(),
+                  std::vector<std::string>{"No se ha podido guardar la partida en «" + (dir / nombre).string() +
+                                           "»: el disco no ha confirmado que la partida quede guardada (" +
+                                           causa(EIO) + ")."});
+        EXPECT_EQ(carpetasSincronizadas, std::vector<std::string>{fs::canonical(dir.camino()).string()}) << nombre;
+    }
+}
+
 // Saving as an ordinary user, whose permissions count as root's do not. Run by
 // the CTest test guardar_como_persona (como_persona.sh), which gives a folder
 // in TABLEXO_CARPETA_PERSONA and, when it starts as root, also a file of
-// another owner (ajeno/a.jt2) and a tiny disc of its own (lleno/) there.
+// another owner (ajeno/a.jt2), a file with an attribute only root may set
+// (seguridad/a.jt2) and a tiny disc of its own (lleno/) there.
 class GuardarComoPersona : public GuardarCargar {
 protected:
     void SetUp() override
@@ -389,6 +448,7 @@ protected:
         if (geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
         base = carpeta;
         GuardarCargar::SetUp();
+        anotar = std::make_unique<AnotarSincronizaciones>();
         umask(022);
         f.guionOrdenador = {en(0, 0)};
         empezar(f, f.TresenRaya1, f.Aleatorio1);
@@ -396,9 +456,11 @@ protected:
     }
 
     // Saves to p through Guardar Como: the message shown, empty when none.
+    // carpetasSincronizadas then holds the folders the save synced.
     std::string guardarEn(const fs::path& p)
     {
         simulacion::reiniciar();
+        carpetasSincronizadas.clear();
         alarm(2);  // a save that waits on a pipe ends the test here
         guardarComo(f, p);
         alarm(0);
@@ -445,6 +507,7 @@ protected:
     }
 
     fs::path base;
+    std::unique_ptr<AnotarSincronizaciones> anotar;
     const Bytes viejo = {2, 1, 0, 1, 0, 0, 0, 0};
 };
 
@@ -459,46 +522,74 @@ TEST_F(GuardarComoPersona, EachKindOfNameIsSavedOrRefusedAsThePersonExpects)
         std::string nombre;  // saved to, inside the case's folder
         const char* error;   // in the message; null when the save succeeds
         std::string despues;  // estado() of the folder afterwards
+        bool sincroniza;      // a new file got the name: the folder is synced before success
     };
     const Caso casos[] = {
         {"solo-lectura", [&](const fs::path& c) { escribirViejo(c / "a.jt2", P(0444)); }, "a.jt2",
-         ": el fichero es de solo lectura.", "a.jt2 fichero 444 viejo\n"},
+         ": el fichero es de solo lectura.", "a.jt2 fichero 444 viejo\n", false},
         {"carpeta-solo-lectura", [](const fs::path& c) { fs::permissions(c, P(0555)); }, "a.jt2",
-         ": no se puede crear el fichero (no hay permiso).", ""},
+         ": no se puede crear el fichero (no hay permiso).", "", false},
         {"fichero-en-carpeta-solo-lectura",
          [&](const fs::path& c) {
              escribirViejo(c / "a.jt2", P(0644));
              fs::permissions(c, P(0555));
          },
-         "a.jt2", nullptr, "a.jt2 fichero 644 nuevo\n"},
+         "a.jt2", nullptr, "a.jt2 fichero 644 nuevo\n", false},  // written in place
         {"enlace",
          [&](const fs::path& c) {
              escribirViejo(c / "a.jt2", P(0600));
              fs::create_symlink("a.jt2", c / "enlace.jt2");
          },
-         "enlace.jt2", nullptr, "a.jt2 fichero 600 nuevo\nenlace.jt2 enlace a a.jt2\n"},
+         "enlace.jt2", nullptr, "a.jt2 fichero 600 nuevo\nenlace.jt2 enlace a a.jt2\n", true},
         {"enlace-colgante", [](const fs::path& c) { fs::create_symlink("a.jt2", c / "enlace.jt2"); }, "enlace.jt2",
-         nullptr, "a.jt2 fichero 644 nuevo\nenlace.jt2 enlace a a.jt2\n"},
+         nullptr, "a.jt2 fichero 644 nuevo\nenlace.jt2 enlace a a.jt2\n", true},
         {"bucle",
          [](const fs::path& c) {
              fs::create_symlink("b.jt2", c / "a.jt2");
              fs::create_symlink("a.jt2", c / "b.jt2");
          },
          "a.jt2", ": no se puede usar ese nombre (hay enlaces simbólicos en bucle o demasiados enlaces seguidos).",
-         "a.jt2 enlace a b.jt2\nb.jt2 enlace a a.jt2\n"},
+         "a.jt2 enlace a b.jt2\nb.jt2 enlace a a.jt2\n", false},
         {"tuberia", [](const fs::path& c) { ASSERT_EQ(mkfifo((c / "a.jt2").c_str(), 0644), 0); }, "a.jt2",
-         ": no es un fichero normal.", "a.jt2 tubería\n"},
+         ": no es un fichero normal.", "a.jt2 tubería\n", false},
         {"enlace-duro",
          [&](const fs::path& c) {
              escribirViejo(c / "a.jt2", P(0640));
              fs::create_hard_link(c / "a.jt2", c / "b.jt2");
          },
-         "a.jt2", nullptr, "a.jt2 fichero 640 nuevo enlaces 2\nb.jt2 fichero 640 nuevo enlaces 2\n"},
+         "a.jt2", nullptr, "a.jt2 fichero 640 nuevo enlaces 2\nb.jt2 fichero 640 nuevo enlaces 2\n", false},
         {"modo", [&](const fs::path& c) { escribirViejo(c / "a.jt2", P(0604)); }, "a.jt2", nullptr,
-         "a.jt2 fichero 604 nuevo\n"},
+         "a.jt2 fichero 604 nuevo\n", true},
         {"nombre-de-251", [&](const fs::path& c) { escribirViejo(c / largo251, P(0644)); }, largo251, nullptr,
-         "251 bytes fichero 644 nuevo\n"},
-        {"nombre-de-255", [](const fs::path&) {}, largo255, nullptr, "255 bytes fichero 644 nuevo\n"},
+         "251 bytes fichero 644 nuevo\n", true},
+        {"nombre-de-255", [](const fs::path&) {}, largo255, nullptr, "255 bytes fichero 644 nuevo\n", true},
+        // What a save killed between naming its new file and putting it in
+        // place leaves: the next save of that name takes it away.
+        {"resto-de-un-guardado",
+         [&](const fs::path& c) {
+             escribirViejo(c / "a.jt2", P(0644));
+             escribirViejo(c / ".a.jt2.tablexo", P(0644));
+         },
+         "a.jt2", nullptr, "a.jt2 fichero 644 nuevo\n", true},
+        {"resto-sin-el-fichero", [&](const fs::path& c) { escribirViejo(c / ".a.jt2.tablexo", P(0644)); }, "a.jt2",
+         nullptr, "a.jt2 fichero 644 nuevo\n", true},
+        // Anything else under that name is not the program's: it stays, and
+        // the file is written in place.
+        {"no-es-un-resto",
+         [&](const fs::path& c) {
+             escribirViejo(c / "a.jt2", P(0644));
+             fs::create_symlink("mio", c / ".a.jt2.tablexo");
+         },
+         "a.jt2", nullptr, ".a.jt2.tablexo enlace a mio\na.jt2 fichero 644 nuevo\n", false},
+        {"resto-con-otro-nombre",
+         [&](const fs::path& c) {
+             escribirViejo(c / "a.jt2", P(0644));
+             escribirViejo(c / "copia", P(0644));
+             fs::create_hard_link(c / "copia", c / ".a.jt2.tablexo");
+         },
+         "a.jt2", nullptr,
+         ".a.jt2.tablexo fichero 644 viejo enlaces 2\na.jt2 fichero 644 nuevo\ncopia fichero 644 viejo enlaces 2\n",
+         false},
     };
     for (const Caso& c : casos) {
         const fs::path carpeta = base / c.carpeta;
@@ -514,6 +605,9 @@ TEST_F(GuardarComoPersona, EachKindOfNameIsSavedOrRefusedAsThePersonExpects)
             EXPECT_EQ(mensaje, "") << c.carpeta;
         }
         EXPECT_EQ(estado(carpeta), c.despues) << c.carpeta;
+        EXPECT_EQ(carpetasSincronizadas,
+                  c.sincroniza ? std::vector<std::string>{fs::canonical(carpeta).string()} : std::vector<std::string>{})
+            << c.carpeta;
         fs::permissions(carpeta, P(0755));
     }
 }
@@ -533,6 +627,96 @@ TEST_F(GuardarComoPersona, AnotherOwnersFileKeepsItsOwner)
     EXPECT_EQ(despues.st_uid, antes.st_uid);
     EXPECT_EQ(despues.st_ino, antes.st_ino);
     EXPECT_EQ(estado(ajeno.parent_path()), "a.jt2 fichero 666 nuevo\n");
+}
+
+// A POSIX access list as the system keeps it in system.posix_acl_access or
+// system.posix_acl_default: version 2, then (tag, permissions, id) per entry.
+struct EntradaAcl {
+    std::uint16_t etiqueta;  // 0x01 owner, 0x02 a user, 0x04 group, 0x10 mask, 0x20 others
+    std::uint16_t permisos;  // 4 read, 2 write, 1 run
+    std::uint32_t id;        // the user's, for a user; ~0 otherwise
+};
+
+std::string listaDeAcceso(const std::vector<EntradaAcl>& entradas)
+{
+    std::string r;
+    const auto poner = [&r](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) r += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    poner(2, 4);
+    for (const EntradaAcl& e : entradas) {
+        poner(e.etiqueta, 2);
+        poner(e.permisos, 2);
+        poner(e.id, 4);
+    }
+    return r;
+}
+
+// The value of the attribute nombre of the file at p, or "(ninguno)".
+std::string atributo(const fs::path& p, const char* nombre)
+{
+    std::string v(4096, '\0');
+    const ssize_t n = lgetxattr(p.c_str(), nombre, v.data(), v.size());
+    return n < 0 ? "(ninguno)" : v.substr(0, std::size_t(n));
+}
+
+constexpr std::uint32_t SIN_ID = 0xFFFFFFFF;
+constexpr std::uint32_t DAEMON = 1;
+
+// A file with an access list and attributes of its own keeps them all, and
+// its group keeps its rights (the mode's group bits are the list's mask); a
+// file saved into a folder whose access list new files inherit gets nothing
+// from it. Where an attribute cannot be copied, the file is written in place.
+TEST_F(GuardarComoPersona, AccessListsAndAttributesStayAsTheyWere)
+{
+    const fs::path carpeta = base / "atributos";
+    fs::create_directory(carpeta);
+    const fs::path a = carpeta / "a.jt2";
+    escribirViejo(a, fs::perms(0640));
+    // user::rw- user:daemon:rw- group::r-- mask::rw- other::---
+    const std::string lista = listaDeAcceso({{0x01, 6, SIN_ID}, {0x02, 6, DAEMON}, {0x04, 4, SIN_ID},
+                                             {0x10, 6, SIN_ID}, {0x20, 0, SIN_ID}});
+    if (setxattr(a.c_str(), "user.tablexo-nota", "hola", 4, 0) != 0 ||
+        setxattr(a.c_str(), "system.posix_acl_access", lista.data(), lista.size(), 0) != 0)
+        GTEST_SKIP() << "the file system here keeps no attributes or access lists (" << causa(errno) << ")";
+    struct stat antes {};
+    ASSERT_EQ(stat(a.c_str(), &antes), 0);
+    ASSERT_EQ(antes.st_mode & 07777, 0660u);  // the group bits show the mask
+
+    EXPECT_EQ(guardarEn(a), "");
+    EXPECT_EQ(estado(carpeta), "a.jt2 fichero 660 nuevo\n");
+    EXPECT_EQ(atributo(a, "system.posix_acl_access"), lista);
+    EXPECT_EQ(atributo(a, "user.tablexo-nota"), "hola");
+    EXPECT_EQ(carpetasSincronizadas, std::vector<std::string>{fs::canonical(carpeta).string()});
+
+    // A folder that gives new files daemon's rights, holding a file without them.
+    const fs::path heredada = base / "heredada";
+    fs::create_directory(heredada);
+    const fs::path b = heredada / "b.jt2";
+    escribirViejo(b, fs::perms(0644));
+    const std::string deLaCarpeta = listaDeAcceso({{0x01, 7, SIN_ID}, {0x02, 6, DAEMON}, {0x04, 5, SIN_ID},
+                                                   {0x10, 7, SIN_ID}, {0x20, 5, SIN_ID}});
+    ASSERT_EQ(setxattr(heredada.c_str(), "system.posix_acl_default", deLaCarpeta.data(), deLaCarpeta.size(), 0), 0);
+    EXPECT_EQ(guardarEn(b), "");
+    EXPECT_EQ(estado(heredada), "b.jt2 fichero 644 nuevo\n");
+    EXPECT_EQ(atributo(b, "system.posix_acl_access"), "(ninguno)");
+}
+
+// An attribute that the person can read but not set (security.*, which root
+// gave the file): the file is written in place and keeps it.
+TEST_F(GuardarComoPersona, AnAttributeThatCannotBeCopiedKeepsTheFileInPlace)
+{
+    const fs::path a = base / "seguridad" / "a.jt2";
+    if (!fs::exists(a)) GTEST_SKIP() << "needs the file with an attribute of root's that root sets up";
+    struct stat antes {};
+    ASSERT_EQ(stat(a.c_str(), &antes), 0);
+    ASSERT_EQ(atributo(a, "security.tablexo"), "de-root");
+    EXPECT_EQ(guardarEn(a), "");
+    struct stat despues {};
+    ASSERT_EQ(stat(a.c_str(), &despues), 0);
+    EXPECT_EQ(despues.st_ino, antes.st_ino);
+    EXPECT_EQ(atributo(a, "security.tablexo"), "de-root");
+    EXPECT_EQ(estado(a.parent_path()), "a.jt2 fichero 644 nuevo\n");
 }
 
 // A full disc: the save is refused and the old match is whole.
