@@ -372,7 +372,8 @@ conecta4_aleatorio() {
 }
 
 # conecta4_ordenador_abre <window>: a Connect 4 match against the thorough
-# opponent at Bajo, the computer first; returns once its opening piece shows.
+# opponent at Bajo, the computer first; returns once its opening piece shows,
+# with columna set to the first column still empty at the bottom.
 conecta4_ordenador_abre() {
   teclas "$1" alt+j c
   teclas "$1" alt+u c b
@@ -380,4 +381,5 @@ conecta4_ordenador_abre() {
   esperar "el título de Conecta 4" 10 titulo_es "$1" "Tablexo - Conecta 4"
   esperar "el tamaño de Conecta 4" 10 tamano_es "$1" "400 375"
   esperar "la apertura del ordenador" 15 tiene_fichas "$1" 0 1
+  columna=$(columna_libre "$1")
 }

@@ -14,7 +14,6 @@ empezar_prueba "$@"
 
 arrancar
 conecta4_ordenador_abre "$W"
-columna=$(columna_libre "$W")
 soltar "$W" "$columna"
 esperar "la respuesta del ordenador" 15 tiene_fichas "$W" 1 2
 jugado=$(tablero "$W")

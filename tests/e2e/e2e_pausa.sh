@@ -11,7 +11,6 @@ empezar_prueba "$@"
 
 arrancar
 conecta4_ordenador_abre "$W"
-columna=$(columna_libre "$W")
 otra=$(((columna + 4) % 8))
 soltar "$W" "$columna"
 # The time is what is tested: the second click falls 0.4 s into the
