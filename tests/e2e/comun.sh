@@ -313,7 +313,10 @@ esperar_fichero() {
 }
 
 # ---- the board on the screen ----
-color_de() { /usr/bin/convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+color_de() { /usr/bin/convert "$1" -format "%[pixel:p{$2,$3}]" info:; }   # <picture> <x> <y>
+# color_en_pantalla <x> <y>: the colour of that pixel of the screen, written as color_de does.
+color_en_pantalla() { xwd -root -silent | /usr/bin/convert xwd:- -format "%[pixel:p{$1,$2}]" info:; }
+pixel_es() { [ "$(color_en_pantalla "$1" "$2")" = "$3" ]; }   # <x> <y> <colour>
 
 # leer_colores: the centre colours of the installed Connect 4 pieces, for tablero.
 leer_colores() {

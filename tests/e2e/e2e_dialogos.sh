@@ -7,7 +7,8 @@
 # the last file chosen. A save into a missing folder is told in a message box
 # that lies wholly on the screen, centred on its window, and the next dialog
 # opens in the nearest folder that exists.
-# Usage: e2e_dialogos.sh <build dir>. Needs DISPLAY, with a window manager.
+# Usage: e2e_dialogos.sh <build dir> [<cerrar_ventana program>]. Needs DISPLAY,
+# with a window manager.
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
 empezar_prueba "$@"
