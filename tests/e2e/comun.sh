@@ -1,35 +1,96 @@
 # Sourced by the end-to-end tests: a scratch folder removed at exit, waiting
-# for what the screen shows, finding the program's windows and message boxes,
-# typing into them, installing the program, and reading a Connect 4 board off
-# the screen. Expects $build (the build tree) to be set; the program's process
+# on what the screen shows (never on the clock), starting the program and
+# finding its windows and message boxes, typing into them, closing them,
+# installing the program, reading a Connect 4 board off the screen and a file
+# as bytes. Expects $build (the build tree) to be set; the program's process
 # id, when one runs, goes in PID so that it is ended at exit.
+#
+# Every wait has a time limit and fails the test with a sentence saying what
+# did not come, a picture of the screen beside it (e2e_fallo_<test>.png in the
+# build tree) and what the program wrote on its standard error. A wait also
+# fails at once, with the program's exit code, when the program has ended.
 
 tmp=$(mktemp -d)
 PID=""
+escritorio_cambiado=""
 limpiar() {
   [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
+  # Later tests on the same display expect its first desktop.
+  [ -z "$escritorio_cambiado" ] || wmctrl -s 0 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap limpiar EXIT
 
+# fallo <sentence>: ends the test as failed. A test that runs a table of cases
+# names the one at hand in contexto, which every failure then names.
+contexto=""
 fallo() {
-  echo "FALLO: $*" >&2
-  xwd -root -silent 2>/dev/null | /usr/bin/convert xwd:- png:"$build/e2e_fallo.png" 2>/dev/null &&
-    echo "(pantalla en $build/e2e_fallo.png)" >&2
+  echo "FALLO${contexto:+ ($contexto)}: $*" >&2
+  local foto=$build/e2e_fallo_$(basename "$0" .sh).png
+  xwd -root -silent 2>/dev/null | /usr/bin/convert xwd:- png:"$foto" 2>/dev/null &&
+    echo "(pantalla en $foto)" >&2
+  if [ -s "$tmp/error.txt" ]; then
+    echo "(error estándar del programa:)" >&2
+    cat "$tmp/error.txt" >&2
+  fi
   exit 1
 }
 
-# esperar <what> <seconds> <command...>: polls the command until it succeeds.
-esperar() {
-  local que=$1 segundos=$2
-  shift 2
-  local fin=$((SECONDS + segundos))
+# ---- waiting ----
+
+# hasta <seconds> <command...>: polls the command every tenth of a second
+# until it succeeds (0); 1 once the time is up, 2 as soon as the program in
+# PID has ended (then waited for: its code in codigo).
+hasta() {
+  # (microseconds; the clock's decimal sign follows the locale)
+  local fin=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+  shift
   until "$@"; do
-    [ "$SECONDS" -lt "$fin" ] || fallo "no llegó: $que"
+    if [ -n "$PID" ] && ! vivo; then
+      terminado
+      return 2
+    fi
+    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$fin" ] || return 1
     sleep 0.1
   done
 }
 
+# esperar <what> <seconds> <command...>: hasta, failing the test with <what>
+# when it does not come.
+esperar() {
+  local que=$1 segundos=$2 r=0
+  shift 2
+  hasta "$segundos" "$@" || r=$?
+  no_llego $r "$que" "$segundos"
+}
+no_llego() { # <hasta's status> <what> <seconds>: the failure that status stands for
+  case $1 in
+  0) ;;
+  2) fallo "el programa terminó con el código $codigo mientras se esperaba: $2" ;;
+  *) fallo "no llegó en $3 s: $2" ;;
+  esac
+}
+
+# corre <process id>: the process still runs (an ended child stays a zombie
+# until waited for, which kill -0 does not tell apart).
+corre() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/.*) //; s/ .*//' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
+no_corre() { ! corre "$1"; }
+vivo() { [ -n "$PID" ] && corre "$PID"; }   # the program in PID still runs
+
+# terminado [<seconds>]: waits (10 s at most) for the program in PID to end;
+# sets codigo to its exit code and empties PID.
+terminado() {
+  local pid=$PID segundos=${1:-10}
+  PID=""   # what is awaited is its end: hasta must not take it for a failure
+  if ! hasta "$segundos" no_corre "$pid"; then
+    PID=$pid
+    fallo "el programa no terminó en $segundos s"
+  fi
+  codigo=0
+  wait "$pid" || codigo=$?
+}
+
+# ---- the program's windows ----
 visibles() { xdotool search --onlyvisible "$@" 2>/dev/null || true; }
 es_visible() { visibles --name '.' | grep -qx "$1"; }
 no_visible() { ! es_visible "$1"; }
@@ -41,6 +102,7 @@ ventanas() {
   local w
   for w in $(visibles --class '^Tablexo$'); do transitoria "$w" || echo "$w"; done
 }
+hay_ventana_principal() { [ -n "$(ventanas)" ]; }
 # A message box of the program: a window titled "Tablexo" that stands for another.
 mensaje() {
   local w
@@ -49,6 +111,7 @@ mensaje() {
 }
 hay_mensaje() { [ -n "$(mensaje)" ]; }
 no_hay_mensaje() { [ -z "$(mensaje)" ]; }
+# A window by its whole title: a dialog, or a box shown with no window of the program.
 dialogo() { visibles --name "^$1\$" | head -n1; }
 hay_dialogo() { [ -n "$(dialogo "$1")" ]; }
 no_hay_dialogo() { [ -z "$(dialogo "$1")" ]; }
@@ -72,7 +135,16 @@ marco() {
 }
 marco_es() { [ "$(marco "$1")" = "$2" ]; }
 
-# The window manager: minimising, restoring, desktops, its close box.
+# dentro_de_la_pantalla <window>: its frame lies wholly on the screen.
+dentro_de_la_pantalla() {
+  local x y ancho alto fx fy pw ph
+  read -r x y ancho alto < <(geometria "$1")
+  read -r fx fy < <(marco "$1")
+  read -r pw ph < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+  [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((x + ancho)) -le "$pw" ] && [ $((y + alto)) -le "$ph" ]
+}
+
+# ---- the window manager: minimising, restoring, desktops, its close box ----
 minimizada() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 minimizar() {
   xdotool windowminimize "$1"
@@ -83,30 +155,76 @@ restaurar() {
   wmctrl -i -a "$1"
   esperar "la ventana restaurada" 10 es_visible "$1"
 }
-escritorio() { # <n>: the window manager shows desktop n
+escritorio_actual_es() { wmctrl -d | grep -q "^$1 *\*"; }
+escritorio() { # <n>: the window manager shows desktop n (the first again at exit)
+  escritorio_cambiado=1
   wmctrl -s "$1"
-  esperar "el escritorio $1" 10 bash -c "wmctrl -d | grep -q '^$1 *\*'"
+  esperar "el escritorio $1" 10 escritorio_actual_es "$1"
 }
-cerrar_con_el_gestor() { wmctrl -i -c "$1"; } # as its close box in the frame does
-vivo() { kill -0 "$PID" 2>/dev/null; }
 
-# dentro_de_la_pantalla <window>: its frame lies wholly on the screen.
-dentro_de_la_pantalla() {
-  local x y ancho alto fx fy pw ph
-  read -r x y ancho alto < <(geometria "$1")
-  read -r fx fy < <(marco "$1")
-  read -r pw ph < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-  [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((x + ancho)) -le "$pw" ] && [ $((y + alto)) -le "$ph" ]
+# ---- closing ----
+cerrar_con_el_gestor() { wmctrl -i -c "$1"; } # as its close box in the frame does
+# cerrar_directo <window>: WM_DELETE_WINDOW sent straight to the window, as a
+# close box does, with no window manager in between (needs $cerrar).
+cerrar_directo() {
+  [ -n "${cerrar:-}" ] || fallo "falta el programa cerrar_ventana"
+  "$cerrar" "$1"
+}
+# pedir_cierre <window>: straight when the test was given cerrar_ventana,
+# through the window manager otherwise.
+pedir_cierre() {
+  if [ -n "${cerrar:-}" ]; then cerrar_directo "$1"; else cerrar_con_el_gestor "$1"; fi
+}
+
+# terminar [<command...>]: runs the command, by default the close request of
+# the main window W (pedir_cierre "$W"), and expects the program to end with 0.
+terminar() {
+  [ $# -gt 0 ] || set -- pedir_cierre "$W"
+  "$@"
+  terminado
+  [ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo tras: $*"
+}
+
+# ---- typing ----
+
+# enfocar <window> [<what is to be typed>]: gives it the keyboard focus;
+# fails the test, saying why, when the window has gone.
+enfocar() {
+  xdotool windowfocus --sync "$1" 2>/dev/null && return 0
+  if [ -n "$PID" ] && ! vivo; then
+    terminado
+    fallo "el programa terminó con el código $codigo antes de teclear ${2:-nada} en la ventana $1"
+  fi
+  fallo "la ventana $1 ya no está para teclear ${2:-nada} en ella"
 }
 
 teclas() { # <window> <keys...>: typed with the window focused, one at a time
   local w=$1
   shift
-  xdotool windowfocus --sync "$w"
+  enfocar "$w" "$*"
   xdotool key --delay 250 "$@"
 }
 
-# instalar: installs the program into $tmp/prefijo; sets prog, datos and escritorio (its .desktop file).
+# escribir_en <window> <text>: types the text into a dialog at a person's
+# speed (GTK's completes a path as it is typed) and presses Return.
+escribir_en() {
+  enfocar "$1" "$2"
+  xdotool type --delay 100 "$2"
+  xdotool key Return
+}
+
+# aceptar <box>: dismisses a message box with Return and waits until it has gone.
+aceptar() {
+  enfocar "$1" Return
+  xdotool key Return
+  esperar "el cierre del mensaje" 10 no_visible "$1"
+}
+
+# ---- installing and starting the program ----
+
+# instalar: installs the program into $tmp/prefijo; sets prog, datos and
+# escritorio (its .desktop file). HOME becomes a scratch folder (with GTK's
+# place for its recently used files) and the working folder $tmp/trabajo.
 instalar() {
   prefijo=$tmp/prefijo
   cmake --install "$build" --prefix "$prefijo" >/dev/null
@@ -125,12 +243,94 @@ instalar() {
   done
 
   export HOME=$tmp/casa
-  mkdir -p "$HOME" "$tmp/trabajo"
+  export NO_AT_BRIDGE=1   # no accessibility bus to look for in GTK's dialogs
+  mkdir -p "$HOME/.local/share" "$tmp/trabajo"
   cd "$tmp/trabajo"   # no pictures here: the program must find its own
 }
 
+# copia_suelta: a copy of the installed program alone in a folder, no
+# pictures beside it nor a share/ folder near it; sets suelto to it.
+copia_suelta() {
+  mkdir -p "$tmp/suelto"
+  cp "$prog" "$tmp/suelto/"
+  suelto=$tmp/suelto/tablexo
+}
+
+# lanzar <program> [<arguments...>]: starts it in the background under a time
+# limit (timeout passes on its exit code), its id in PID and its standard
+# error in $tmp/error.txt.
+lanzar() {
+  timeout 120 "$@" 2>"$tmp/error.txt" &
+  PID=$!
+}
+
+# arrancar [<arguments...>]: starts the installed program and sets W to its main window.
+arrancar() {
+  lanzar "$prog" "$@"
+  esperar "la ventana principal" 15 hay_ventana_principal
+  W=$(ventanas | head -n1)
+}
+
+# otra_ventana <window> [<what it stands for>]: asks it for Otra Ventana
+# (Alt+O) and waits for the new window; sets NUEVA to it.
+otra_ventana() {
+  local antes
+  antes=$(ventanas)
+  teclas "$1" alt+o
+  esperar "${2:-otra ventana}" 10 hay_ventana_nueva "$antes"
+  NUEVA=$(ventanas | grep -vxF "$antes" | head -n1 || true)
+}
+hay_ventana_nueva() { ventanas | grep -qvxF "$1"; }
+
+# atendido <window> <what it stands for>: returns once the program has handled
+# every key and click sent to it before. The display hands input over in
+# order, so once the window that Otra Ventana opens shows, all that came
+# earlier has been handled; that window is closed again. For proving that
+# something did not happen, where waiting a while would only make it likely.
+# The program drops input that comes while it pauses: call this when it is
+# idle, or it fails saying <what> did not come.
+atendido() {
+  otra_ventana "$1" "$2"
+  pedir_cierre "$NUEVA"
+  esperar "el cierre de la ventana abierta para $2" 10 no_visible "$NUEVA"
+}
+
+# ---- files ----
+
+# hex <file>: its bytes as two-digit hexadecimal numbers, one space between them.
+hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+# bytes <hex...>: writes the bytes to standard output.
+bytes() { printf "$(printf '\\x%s' "$@")"; }
+# partida_guardada <file> <game> <first> <moves as "x y" pairs...>: a saved
+# match against the random opponent (game 1 Connect 4, 2 Tic-tac-toe, 3
+# Othello; first 1 the person, 2 the computer).
+partida_guardada() {
+  local fichero=$1 juego=$2 primero=$3
+  shift 3
+  {
+    bytes "0$juego" 01 00 "0$primero" "$(printf '%02x' $(($# / 2)))" 00 00 00
+    while [ $# -gt 0 ]; do
+      bytes "$(printf '%02x' "$1")" 00 00 00 "$(printf '%02x' "$2")" 00 00 00
+      shift 2
+    done
+  } >"$fichero"
+}
+# mide <file> <n>: the file exists and holds n bytes.
+mide() { [ -f "$1" ] && [ "$(stat -c %s "$1")" -eq "$2" ]; }
+# esperar_fichero <file> <n> [<seconds>]: waits (10 s) until the file holds n
+# bytes; failing, says what it holds.
+esperar_fichero() {
+  local r=0 tiene="no existe"
+  hasta "${3:-10}" mide "$1" "$2" || r=$?
+  [ ! -f "$1" ] || tiene="tiene $(stat -c %s "$1") bytes: $(hex "$1" | cut -c1-600)"
+  no_llego $r "$1 con $2 bytes ($tiene)" "${3:-10}"
+}
+
 # ---- the board on the screen ----
-color_de() { /usr/bin/convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+color_de() { /usr/bin/convert "$1" -format "%[pixel:p{$2,$3}]" info:; }   # <picture> <x> <y>
+# color_en_pantalla <x> <y>: the colour of that pixel of the screen, written as color_de does.
+color_en_pantalla() { xwd -root -silent | /usr/bin/convert xwd:- -format "%[pixel:p{$1,$2}]" info:; }
+pixel_es() { [ "$(color_en_pantalla "$1" "$2")" = "$3" ]; }   # <x> <y> <colour>
 
 # leer_colores: the centre colours of the installed Connect 4 pieces, for tablero.
 leer_colores() {
@@ -156,7 +356,17 @@ tablero() {
 }
 fichas() { tablero "$1" | tr -cd "$2" | wc -c; }
 tiene_fichas() { [ "$(fichas "$1" A)" -eq "$2" ] && [ "$(fichas "$1" B)" -eq "$3" ] && [ "$(fichas "$1" '?')" -eq 0 ]; }
+mismo_tablero() { [ "$(tablero "$1")" = "$2" ]; }   # <window> <board as tablero writes it>
+tablero_legible() { [ "$(fichas "$1" '?')" -eq 0 ]; }
 
+# soltar <window> <column>: a click on the Connect 4 board in that column (0 to 7).
+soltar() {
+  local x0 y0 _
+  read -r x0 y0 _ < <(geometria "$1")
+  xdotool mousemove $((x0 + 50 * $2 + 25)) $((y0 + 25 + 60)) click 1
+}
+# columna_libre <window>: the first column whose bottom cell is empty.
+columna_libre() { awk -v s="$(tablero "$1" | tail -n1)" 'BEGIN { print index(s, ".") - 1 }'; }
 
 # empezar_prueba <build dir> [<cerrar_ventana program>]: the start of every
 # window test: a display is needed; the program is installed and the colours
@@ -169,20 +379,24 @@ empezar_prueba() {
   leer_colores
 }
 
-hay_ventana_principal() { [ -n "$(visibles --class '^Tablexo$')" ]; }
-
-# arrancar [<arguments...>]: starts the installed program in the background
-# under a time limit (its id in PID) and sets W to its main window.
-arrancar() {
-  timeout 120 "$prog" "$@" &
-  PID=$!
-  esperar "la ventana principal" 15 hay_ventana_principal
-  W=$(ventanas | head -n1)
-}
+# ---- matches ----
 
 # conecta4_aleatorio <window>: a Connect 4 match against the random opponent, the person first.
 conecta4_aleatorio() {
   teclas "$1" alt+j c
   teclas "$1" alt+u a
   teclas "$1" alt+p i u
+}
+
+# conecta4_ordenador_abre <window>: a Connect 4 match against the thorough
+# opponent at Bajo, the computer first; returns once its opening piece shows,
+# with columna set to the first column still empty at the bottom.
+conecta4_ordenador_abre() {
+  teclas "$1" alt+j c
+  teclas "$1" alt+u c b
+  teclas "$1" alt+p i o
+  esperar "el título de Conecta 4" 10 titulo_es "$1" "Tablexo - Conecta 4"
+  esperar "el tamaño de Conecta 4" 10 tamano_es "$1" "400 375"
+  esperar "la apertura del ordenador" 15 tiene_fichas "$1" 0 1
+  columna=$(columna_libre "$1")
 }

@@ -10,28 +10,13 @@ set -euo pipefail
 source "$(dirname "$0")/comun.sh"
 empezar_prueba "$@"
 
-# bytes <hex...>: writes the bytes to standard output.
-bytes() { printf "$(printf '\\x%s' "$@")"; }
-hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
-
 # aceptar_mensaje: dismisses the one message box on the screen; sets ancho_mensaje to its width.
 aceptar_mensaje() {
   local m
   m=$(mensaje)
   [ "$(wc -l <<<"$m")" -eq 1 ] || fallo "hay más de un mensaje: $m"
   read -r _ _ ancho_mensaje _ < <(geometria "$m")
-  xdotool windowfocus --sync "$m"
-  xdotool key Return
-  esperar "el cierre del mensaje" 10 no_hay_mensaje
-}
-
-# terminar: closes the main window as its close box does; the program must end with 0.
-terminar() {
-  "$cerrar" "$W"
-  local codigo=0
-  wait "$PID" || codigo=$?
-  PID=""
-  [ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo"
+  aceptar "$m"
 }
 
 # ---- a valid match: Connect 4, random opponent, the person in column 3, the computer in 5 ----
@@ -45,11 +30,10 @@ tablero_esperado=$'........\n........\n........\n........\n........\n...A.B..'
 [ "$(tablero "$W")" = "$tablero_esperado" ] || fallo "la partida cargada no es la del fichero:
 $(tablero "$W")"
 # The loaded file is the match's file: a move and Partida → Guardar write it back.
-read -r x0 y0 _ _ < <(geometria "$W")
-xdotool mousemove $((x0 + 25)) $((y0 + 25 + 60)) click 1
+soltar "$W" 0
 esperar "la respuesta del ordenador" 15 tiene_fichas "$W" 2 2
 teclas "$W" alt+p g
-esperar "la partida guardada de nuevo" 10 bash -c "[ \$(stat -c %s partida.jt2) -eq 40 ]"
+esperar_fichero partida.jt2 40
 guardado=$(hex partida.jt2)
 [ "${guardado:0:71}" = "01 01 00 01 04 00 00 00 03 00 00 00 00 00 00 00 05 00 00 00 00 00 00 00" ] ||
   fallo "Guardar no reescribió la partida cargada: $guardado"
@@ -60,14 +44,16 @@ terminar
 bytes 07 01 00 01 00 00 00 00 >rota.jt2   # no such game
 bytes 01 01 00 01 05 00 00 00 03 00 00 00 >corta.jt2   # five moves announced, half of one there
 for fichero in rota.jt2 corta.jt2 "$tmp/no-existe.jt2"; do
+  contexto=$fichero
   arrancar "$fichero"
-  esperar "el mensaje sobre $fichero" 15 hay_mensaje
+  esperar "el mensaje sobre el fichero" 15 hay_mensaje
   aceptar_mensaje
-  [ "$ancho_mensaje" -gt "$ancho_su_turno" ] ||
-    fallo "el mensaje sobre $fichero no parece un error (ancho $ancho_mensaje)"
-  sleep 1.5   # no replay may follow
-  no_hay_mensaje || fallo "otro mensaje tras el error de $fichero"
-  titulo_es "$W" "Tablexo" || fallo "con $fichero la ventana empezó una partida: $(xdotool getwindowname "$W")"
+  [ "$ancho_mensaje" -gt "$ancho_su_turno" ] || fallo "el mensaje no parece un error (ancho $ancho_mensaje)"
+  # No replay and no other box may follow: a replay or a box would keep the
+  # program from handling what is sent next.
+  atendido "$W" "otra ventana tras el error (¿siguió otro mensaje o una partida?)"
+  no_hay_mensaje || fallo "otro mensaje tras el error"
+  titulo_es "$W" "Tablexo" || fallo "la ventana empezó una partida: $(xdotool getwindowname "$W")"
   terminar
 done
 # ---- a name of some 3,650 wide letters without a space, some 45,000 pixels

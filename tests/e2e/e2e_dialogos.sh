@@ -8,12 +8,11 @@
 # that lies wholly on the screen, centred on its window, and the next dialog
 # opens in the nearest folder that exists. Cargar opens a file without
 # extension that exists under the name chosen.
-# Usage: e2e_dialogos.sh <build dir>. Needs DISPLAY, with a window manager.
+# Usage: e2e_dialogos.sh <build dir> [<cerrar_ventana program>]. Needs DISPLAY,
+# with a window manager.
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
 empezar_prueba "$@"
-export NO_AT_BRIDGE=1          # no accessibility bus to look for in GTK's dialog
-mkdir -p "$HOME/.local/share"  # where GTK keeps its recently used files
 
 # The dialog that shows must be the one under test: GTK's names its role.
 es_de_gtk() { xprop -id "$1" WM_WINDOW_ROLE | grep -q GtkFileChooserDialog; }
@@ -23,19 +22,17 @@ comprobar_dialogo() {
 }
 
 guardar_como() { # <window> <name typed>
+  local d
   teclas "$1" alt+p c Return
   esperar "el diálogo Guardar como" 10 hay_dialogo "Guardar como"
-  comprobar_dialogo "$(dialogo "Guardar como")"
-  xdotool windowfocus --sync "$(dialogo "Guardar como")"
-  sleep 0.5
-  xdotool type --delay 100 "$2"
-  xdotool key Return
+  d=$(dialogo "Guardar como")
+  comprobar_dialogo "$d"
+  escribir_en "$d" "$2"
   esperar "el cierre del diálogo" 10 no_hay_dialogo "Guardar como"
 }
 
-bytes_de() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
-
 for de in escritorio fltk; do
+  contexto="diálogo $de"
   d=$tmp/$de
   mkdir -p "$d/trabajo/sub" "$d/lejos"
   cd "$d/trabajo"
@@ -44,8 +41,7 @@ for de in escritorio fltk; do
   # A Connect 4 match with one exchange: the person in column 2.
   conecta4_aleatorio "$W"
   esperar "el tablero" 10 tiene_fichas "$W" 0 0
-  read -r x0 y0 _ < <(geometria "$W")
-  xdotool mousemove $((x0 + 125)) $((y0 + 25 + 60)) click 1
+  soltar "$W" 2
   esperar "la respuesta del ordenador" 15 tiene_fichas "$W" 1 1
 
   # Name typed -> file it must give, in order: each dialog opens where the last file went.
@@ -61,14 +57,13 @@ for de in escritorio fltk; do
     nombre=${caso%%|*}
     fichero=${caso#*|}
     guardar_como "$W" "$nombre"
-    esperar "$fichero ($de)" 10 test -s "$fichero"
+    esperar_fichero "$fichero" 24
     if [ -z "$primero" ]; then
       primero=$fichero
-      read -r -a b <<<"$(bytes_de "$fichero")"
-      [ "${#b[@]}" -eq 24 ] && [ "${b[*]:0:16}" = "01 01 00 01 02 00 00 00 02 00 00 00 00 00 00 00" ] ||
-        fallo "$fichero ($de): ${b[*]}"
+      read -r -a b <<<"$(hex "$fichero")"
+      [ "${b[*]:0:16}" = "01 01 00 01 02 00 00 00 02 00 00 00 00 00 00 00" ] || fallo "$fichero: ${b[*]}"
     fi
-    cmp -s "$primero" "$fichero" || fallo "$fichero ($de) no guarda la partida: $(bytes_de "$fichero")"
+    cmp -s "$primero" "$fichero" || fallo "$fichero no guarda la partida: $(hex "$fichero")"
   done
 
   if [ "$de" = fltk ]; then
@@ -84,36 +79,25 @@ for de in escritorio fltk; do
     dx=$(((mx + ma / 2) - (wx + wa / 2)))
     dy=$(((my + mh / 2) - (wy + wh / 2)))
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fallo "el mensaje no está centrado en su ventana: $dx, $dy"
-    xdotool windowfocus --sync "$M"
-    xdotool key Return
-    esperar "el cierre del mensaje" 10 no_hay_mensaje
+    aceptar "$M"
     guardar_como "$W" "siete"
-    esperar "siete.jt2 en la carpeta más cercana que existe" 10 test -s "$d/siete.jt2"
+    esperar_fichero "$d/siete.jt2" 24   # in the nearest folder that exists
   fi
 
   # Cargar a file without extension that exists as chosen: it opens as it is, ".jt2" is not added.
-  printf '\x01\x01\x00\x01\x02\x00\x00\x00\x06\x00\x00\x00\x00\x00\x00\x00\x07\x00\x00\x00\x00\x00\x00\x00' \
-    >"$d/lejos/sin-extension"
+  bytes 01 01 00 01 02 00 00 00 06 00 00 00 00 00 00 00 07 00 00 00 00 00 00 00 >"$d/lejos/sin-extension"
   teclas "$W" alt+p c c Return
   esperar "el diálogo Abrir" 10 hay_dialogo "Abrir"
-  comprobar_dialogo "$(dialogo "Abrir")"
-  xdotool windowfocus --sync "$(dialogo "Abrir")"
-  sleep 0.5
-  xdotool type --delay 100 "$d/lejos/sin-extension"
-  xdotool key Return
+  D=$(dialogo "Abrir")
+  comprobar_dialogo "$D"
+  escribir_en "$D" "$d/lejos/sin-extension"
   esperar "el cierre del diálogo Abrir" 10 no_hay_dialogo "Abrir"
-  esperar "el mensaje tras cargar sin-extension ($de)" 15 hay_mensaje
-  M=$(mensaje | head -n1)
-  xdotool windowfocus --sync "$M"
-  xdotool key Return
-  esperar "el cierre del mensaje" 10 no_hay_mensaje
-  [ "$(tablero "$W" | tail -n1)" = "......AB" ] || fallo "sin-extension no se cargó ($de):
+  esperar "el mensaje tras cargar sin-extension" 15 hay_mensaje
+  aceptar "$(mensaje | head -n1)"
+  [ "$(tablero "$W" | tail -n1)" = "......AB" ] || fallo "sin-extension no se cargó:
 $(tablero "$W")"
 
-  teclas "$W" alt+s
-  codigo=0
-  wait "$PID" || codigo=$?
-  PID=""
-  [ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo ($de)"
+  terminar teclas "$W" alt+s
+  echo "e2e diálogos: $de bien"
 done
 echo "e2e diálogos: bien"

@@ -10,8 +10,7 @@
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
 empezar_prueba "$@"
-mkdir "$tmp/suelto"
-cp "$prog" "$tmp/suelto/"   # nothing beside it, no share/ folder near it
+copia_suelta
 
 # poner32 <file> <offset> <value>: writes a 32-bit little-endian value into the file.
 poner32() {
@@ -42,6 +41,7 @@ caso() {
 }
 
 for nombre in paleta colores desplazamiento filas enorme tuberia carpeta bucle; do
+  contexto=$nombre
   mkdir "$tmp/$nombre"
   cd "$tmp/$nombre"
   caso "$nombre"
@@ -49,22 +49,18 @@ for nombre in paleta colores desplazamiento filas enorme tuberia carpeta bucle; 
   # With its installed pictures: it starts and draws the empty board with the sound copy.
   arrancar
   conecta4_aleatorio "$W"
-  esperar "el tablero vacío con la ficha sana ($nombre)" 10 tiene_fichas "$W" 0 0
-  "$cerrar" "$W"
-  codigo=0
-  wait "$PID" || codigo=$?
-  PID=""
-  [ "$codigo" -eq 0 ] || fallo "$nombre: el programa terminó con $codigo"
+  esperar "el tablero vacío con la ficha sana" 10 tiene_fichas "$W" 0 0
+  terminar
 
   # With no sound copy anywhere: code 1 at once, naming why each place was passed over.
   cp "$datos/fichaA.bmp" "$datos/fichaB.bmp" .
   codigo=0
-  env -u DISPLAY timeout 10 "$tmp/suelto/tablexo" 2>"$tmp/error.txt" || codigo=$?
-  [ "$codigo" -eq 1 ] || fallo "$nombre: sin copia sana terminó con $codigo, no con 1: $(cat "$tmp/error.txt")"
+  env -u DISPLAY timeout 10 "$suelto" 2>"$tmp/error.txt" || codigo=$?
+  [ "$codigo" -eq 1 ] || fallo "sin copia sana terminó con $codigo, no con 1"
   grep -qF 'No se ha podido cargar la imagen "fichaN.bmp"' "$tmp/error.txt" &&
     grep -qF "$tmp/$nombre/fichaN.bmp ($motivo)" "$tmp/error.txt" &&
     grep -qF "$tmp/suelto/fichaN.bmp (no existe)" "$tmp/error.txt" ||
-    fallo "$nombre: el mensaje no dice por qué: $(cat "$tmp/error.txt")"
+    fallo "el mensaje no dice por qué"
   echo "e2e imágenes: $nombre bien"
 done
 echo "e2e imágenes: bien"
