@@ -139,12 +139,15 @@ int main(int argc, char** argv)
         break;
     }
 
+    // The pictures first: what is wrong with them is told on standard error
+    // even where no window can show it.
+    std::string error;
+    if (!cargarImagenesJuegos(directorioEjecutable(), error)) return fallarAlIniciar(error);
     if (!pantallaDisponible()) {
+        liberarImagenesJuegos();
         std::cerr << sinPantalla() << '\n';
         return 1;
     }
-    std::string error;
-    if (!cargarImagenesJuegos(directorioEjecutable(), error)) return fallarAlIniciar(error);
     {
         Aplicacion aplicacion(NOMBRE);
         TForm1* principal = new TForm1(nullptr);
