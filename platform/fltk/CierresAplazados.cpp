@@ -30,12 +30,13 @@ void anotar(Window xid)
     if (xid && std::find(aplazados.begin(), aplazados.end(), xid) == aplazados.end()) aplazados.push_back(xid);
 }
 
-Bool esPeticionDeCierre(Display* d, XEvent* e, XPointer)
+// A close request for one of the program's windows; those of a box or a
+// dialog stay in the queue for FLTK.
+Bool esPeticionDeCierre(Display*, XEvent* e, XPointer atomos)
 {
-    static const Atom protocolos = XInternAtom(d, "WM_PROTOCOLS", False);
-    static const Atom borrar = XInternAtom(d, "WM_DELETE_WINDOW", False);
-    return e->type == ClientMessage && e->xclient.message_type == protocolos && e->xclient.format == 32 &&
-           static_cast<Atom>(e->xclient.data.l[0]) == borrar;
+    const Atom* a = reinterpret_cast<const Atom*>(atomos);
+    return e->type == ClientMessage && e->xclient.message_type == a[0] && e->xclient.format == 32 &&
+           static_cast<Atom>(e->xclient.data.l[0]) == a[1] && formularioDe(fl_find(e->xclient.window));
 }
 
 bool aplazado(Fl_Window* ventana)
@@ -68,11 +69,13 @@ bool aplazarCierreSiSePerderia(int evento, Fl_Window* ventana)
 void recogerCierresPedidos()
 {
     if (!fl_display) return;
+    // (Atoms asked for here: the predicate runs with the display locked.)
+    static Atom atomos[2] = {XInternAtom(fl_display, "WM_PROTOCOLS", False),
+                             XInternAtom(fl_display, "WM_DELETE_WINDOW", False)};
     XSync(fl_display, False);
     XEvent e;
-    while (XCheckIfEvent(fl_display, &e, esPeticionDeCierre, nullptr)) {
-        if (formularioDe(fl_find(e.xclient.window))) anotar(e.xclient.window);
-    }
+    while (XCheckIfEvent(fl_display, &e, esPeticionDeCierre, reinterpret_cast<XPointer>(atomos)))
+        anotar(e.xclient.window);
 }
 
 bool cierrePendiente(Fl_Window* ventana)
