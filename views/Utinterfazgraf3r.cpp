@@ -13,4 +13,5 @@ void tInterfazGraf3R::dibujar(tJuegoLogT2* juego)
     prepararLienzo(PUNTOS);
     escribirTurno(*juego);
     dibujarCasillas(*juego, LADO, imagenes3Raya());
+    dibujarMarca();
 }

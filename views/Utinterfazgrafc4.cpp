@@ -13,4 +13,5 @@ void tInterfazGrafC4::dibujar(tJuegoLogT2* juego)
     prepararLienzo(PUNTOS);
     escribirTurno(*juego);
     dibujarCasillas(*juego, LADO, imagenesConecta4());
+    dibujarMarca();
 }

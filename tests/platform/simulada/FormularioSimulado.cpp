@@ -178,6 +178,13 @@ void soltarRaton(Formulario& f, int x, int y)
     });
 }
 
+void pulsarTecla(Formulario& f, Tecla t)
+{
+    Aplicacion::despachar([&] {
+        if (f.alPulsarTecla) f.alPulsarTecla(t);
+    });
+}
+
 void pulsarMenu(ElementoMenu& elemento)
 {
     Aplicacion::despachar([&] { elemento.pulsar(); });
