@@ -100,7 +100,8 @@ Lienzo* Formulario::lienzo() { return &impl->lienzo; }
 
 // ---- the application ----
 
-Aplicacion::Aplicacion(std::string nombre) { ponerNombre(std::move(nombre)); }
+// Windows here are never shown on a screen: the icon has nowhere to go.
+Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono>) { ponerNombre(std::move(nombre)); }
 
 Aplicacion::~Aplicacion() { procesarPendientes(); }
 
