@@ -11,15 +11,22 @@ captura() {
     -colorspace Gray -resize "${3:-300}%" png:"$2"
 }
 
-# texto_de <window> [<languages>]: what it reads, on one line, spaces squeezed.
+# texto_de <window> [<languages>]: what it reads, on one line, spaces
+# squeezed: the picture read as it is and read again in black and white,
+# which brings out grey text and buttons with icons.
 texto_de() {
   local png=$tmp/ocr-$1.png
   captura "$1" "$png"
-  tesseract "$png" - -l "${2:-spa+eng}" --psm 11 2>/dev/null | tr -s ' \n' ' '
+  /usr/bin/convert "$png" -threshold 60% "$tmp/ocr-$1-bn.png"
+  { tesseract "$png" - -l "${2:-spa+eng}" --psm 11 2>/dev/null
+    echo "|"
+    tesseract "$tmp/ocr-$1-bn.png" - -l "${2:-spa+eng}" --psm 11 2>/dev/null; } | tr -s ' \n' ' '
 }
 
-# dice <text> <phrase>: the phrase is in the text, ignoring case.
+# dice <text> <phrase>: the phrase is in the text, ignoring case; dice_palabras:
+# as whole words ("Cancel" is not read in "Cancelar").
 dice() { grep -qiF -- "$2" <<<"$1"; }
+dice_palabras() { grep -qiwF -- "$2" <<<"$1"; }
 
 # valores_de_icono <window>: the numbers of its _NET_WM_ICON, one a line:
 # for each size its width, its height, then its pixels as 0xAARRGGBB.
