@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/IconoTablexo.h"
 #include "app/tForPrincp.h"
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
@@ -89,7 +90,7 @@ int fallarAlIniciar(const std::string& mensaje)
 {
     std::cerr << mensaje << '\n';
     if (pantallaDisponible()) {
-        Aplicacion aplicacion(NOMBRE);
+        Aplicacion aplicacion(NOMBRE, iconoTablexo());
         mostrarMensaje(mensaje);
     }
     return 1;
@@ -117,7 +118,7 @@ int main(int argc, char** argv)
     std::string error;
     if (!cargarImagenesJuegos(directorioEjecutable(), error)) return fallarAlIniciar(error);
     {
-        Aplicacion aplicacion(NOMBRE);
+        Aplicacion aplicacion(NOMBRE, iconoTablexo());
         TForm1* principal = new TForm1(nullptr);
         // The replay draws in the window and pauses: it waits until the window is on the screen.
         if (!peticion.partida.empty())

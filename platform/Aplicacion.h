@@ -7,14 +7,24 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class Formulario;
+
+// One size of the program's icon: a square of lado pixels, 4 bytes each
+// (red, green, blue, opacity), row by row from the top.
+struct ImagenIcono {
+    int lado;
+    const unsigned char* rgba;  // lado * lado * 4 bytes that outlive the application
+};
 
 class Aplicacion {
 public:
     // nombre: the program's name, which titles its message boxes and
-    // names its windows' class for the desktop.
-    explicit Aplicacion(std::string nombre);
+    // names its windows' class for the desktop. icono: the program's icon
+    // at the sizes the desktop picks from, which every window and box of
+    // the program carries; none when empty.
+    explicit Aplicacion(std::string nombre, std::vector<ImagenIcono> icono = {});
     ~Aplicacion();
     Aplicacion(const Aplicacion&) = delete;
     Aplicacion& operator=(const Aplicacion&) = delete;

@@ -66,6 +66,9 @@ public:
     virtual void limpiar(Color c) = 0;
     // Fills the rectangle whose top-left corner is (x, y) with the brush colour.
     virtual void rellenar(int x, int y, int ancho, int alto) = 0;
+    // Draws the edge of the rectangle whose top-left corner is (x, y) in
+    // colour c, grosor pixels wide, inside the rectangle.
+    virtual void contorno(int x, int y, int ancho, int alto, int grosor, Color c) = 0;
 };
 
 #endif

@@ -2,7 +2,8 @@
 #define TOOLS_RASTER_H
 
 // An RGB picture in memory, painted with partial coverage and written as a
-// 24-bit Windows BMP file.
+// 24-bit Windows BMP file; or, started transparent, a picture with an
+// opacity per pixel, such as an icon.
 
 #include <string>
 #include <vector>
@@ -25,11 +26,16 @@ constexpr Rgb rgb(unsigned hex)
 
 class Raster {
 public:
+    // Opaque, filled with fondo.
     Raster(int ancho, int alto, Rgb fondo);
+    // Wholly transparent.
+    Raster(int ancho, int alto);
 
     int ancho() const { return anchoPx; }
     int alto() const { return altoPx; }
     Rgb pixel(int x, int y) const { return pixeles[indice(x, y)]; }
+    // How opaque pixel (x, y) is (0..1).
+    double opacidad(int x, int y) const { return opacidades[indice(x, y)]; }
     // Lays colour c over pixel (x, y) with opacity alfa (0..1).
     void cubrir(int x, int y, Rgb c, double alfa);
 
@@ -42,6 +48,7 @@ private:
     int anchoPx;
     int altoPx;
     std::vector<Rgb> pixeles;
+    std::vector<double> opacidades;
 };
 
 #endif

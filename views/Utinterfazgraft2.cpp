@@ -1,5 +1,6 @@
 #include "views/Utinterfazgraft2.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -188,4 +189,87 @@ void tInterfazGrafT2::dibujarImagen(int x, int y, const Imagen* imagen)
 {
     if (imagen)
         lienzo->dibujarImagen(x, y, *imagen);
+}
+
+// ---- the keyboard's mark ----
+
+namespace {
+
+// The width of each band of the mark: a 25th of what it covers, at least 2 pixels.
+constexpr int GROSOR_MINIMO_MARCA = 2;
+constexpr int PARTES_POR_GROSOR_MARCA = 25;
+
+}  // namespace
+
+Casilla& tInterfazGrafT2::posicionMarca()
+{
+    if (!marcaColocada) {
+        marca = inicioMarca();
+        marcaColocada = true;
+    }
+    return marca;
+}
+
+bool tInterfazGrafT2::mostrarMarca()
+{
+    posicionMarca();
+    const bool estaba = marcaVisible;
+    marcaVisible = true;
+    return !estaba;
+}
+
+void tInterfazGrafT2::moverMarca(Direccion direccion)
+{
+    if (mostrarMarca())
+        return;
+    marca = pasoMarca(posicionMarca(), direccion);
+}
+
+bool tInterfazGrafT2::ocultarMarca()
+{
+    const bool estaba = marcaVisible;
+    marcaVisible = false;
+    return estaba;
+}
+
+Zona tInterfazGrafT2::zonaMarca()
+{
+    return zonaDeMarca(posicionMarca());
+}
+
+void tInterfazGrafT2::puntoMarca(unsigned& px, unsigned& py)
+{
+    const Zona z = zonaMarca();
+    px = unsigned(z.x + z.ancho / 2);
+    py = unsigned(z.y + z.alto / 2);
+}
+
+Casilla tInterfazGrafT2::pasoEnRejilla(Casilla desde, Direccion direccion, unsigned columnas, unsigned filas)
+{
+    Casilla c = desde;
+    switch (direccion) {
+    case Direccion::IZQUIERDA:
+        if (c.x > 0) --c.x;
+        break;
+    case Direccion::DERECHA:
+        if (c.x + 1 < columnas) ++c.x;
+        break;
+    case Direccion::ARRIBA:
+        if (c.y > 0) --c.y;
+        break;
+    case Direccion::ABAJO:
+        if (c.y + 1 < filas) ++c.y;
+        break;
+    }
+    return c;
+}
+
+void tInterfazGrafT2::dibujarMarca()
+{
+    if (!marcaVisible)
+        return;
+    const Zona z = zonaMarca();
+    const int g = std::max(GROSOR_MINIMO_MARCA, std::min(z.ancho, z.alto) / PARTES_POR_GROSOR_MARCA);
+    lienzo->contorno(z.x, z.y, z.ancho, z.alto, g, COLOR_MARCA_CLARO);
+    lienzo->contorno(z.x + g, z.y + g, z.ancho - 2 * g, z.alto - 2 * g, g, COLOR_MARCA_OSCURO);
 }

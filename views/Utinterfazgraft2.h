@@ -66,6 +66,24 @@ void liberarImagenesJuegos();
 // The strip below the board that holds the status lines.
 constexpr unsigned ALTO_FRANJA_ESTADO = 50;
 
+// The ways the keyboard's mark moves over a board.
+enum class Direccion { IZQUIERDA, DERECHA, ARRIBA, ABAJO };
+
+// A rectangle of the view, in its pixels.
+struct Zona {
+    int x, y, ancho, alto;
+};
+
+inline bool operator==(const Zona& a, const Zona& b)
+{
+    return a.x == b.x && a.y == b.y && a.ancho == b.ancho && a.alto == b.alto;
+}
+
+// The mark is a light band around a dark one, so that it reads on dark
+// boards and pieces as on light ones.
+constexpr Color COLOR_MARCA_CLARO = 0xFFFFFF;
+constexpr Color COLOR_MARCA_OSCURO = 0x000000;
+
 class tInterfazGrafT2 {
 public:
     explicit tInterfazGrafT2(Lienzo* lienzo) : lienzo(lienzo) {}
@@ -87,6 +105,31 @@ public:
     // The cell under (px, py); outside the board for a point outside it.
     Casilla casillaEn(unsigned px, unsigned py);
 
+    // The mark with which the board is played from the keyboard: a cell (a
+    // column in Connect 4) drawn with an outline. It is hidden until it is
+    // shown or moved; while it shows, dibujar draws it over the board.
+    // Shows the mark where it stands; false if it showed already.
+    bool mostrarMarca();
+    // Shows the mark if it is hidden, or moves it one step in direccion; a
+    // step off the board leaves it where it is.
+    void moverMarca(Direccion direccion);
+    // Hides the mark, which keeps its place; true if it was showing.
+    bool ocultarMarca();
+    bool hayMarca() const { return marcaVisible; }
+    // What the mark covers on the view, where it stands.
+    Zona zonaMarca();
+    // The point at the centre of what the mark covers, which casillaEn maps
+    // to the cell the mark stands for: where a click would play it.
+    void puntoMarca(unsigned& px, unsigned& py);
+
+    // Each view's mark. Where the mark stands before its first move.
+    virtual Casilla inicioMarca() = 0;
+    // Where one step in direccion takes the mark from desde (desde itself
+    // where it cannot go).
+    virtual Casilla pasoMarca(Casilla desde, Direccion direccion) = 0;
+    // What the mark covers when it stands at c.
+    virtual Zona zonaDeMarca(Casilla c) = 0;
+
 protected:
     // The drawing every view does: brush and font ("Arial", puntos, black on
     // the button face), the status line, the second line below it when
@@ -94,6 +137,11 @@ protected:
     // picture A, B or N of fichas, each a square of fichas.lado pixels.
     void dibujarComun(const tJuegoLogT2& juego, int puntos, const FichasJuego& fichas,
                       const std::string& segundaLinea = "");
+    // One step over a grid of columnas by filas cells, stopping at its edges.
+    static Casilla pasoEnRejilla(Casilla desde, Direccion direccion, unsigned columnas, unsigned filas);
+    // The mark's outline, if it shows: the last thing each view draws.
+    void dibujarMarca();
+
     // The picture at (x, y); nothing when it is not loaded.
     void dibujarImagen(int x, int y, const Imagen* imagen);
 
@@ -106,6 +154,13 @@ private:
     void escribirCentrado(const std::string& texto, int y);
     // Every cell of the board with its picture A, B or N of fichas.
     void dibujarCasillas(const tJuegoLogT2& juego, const FichasJuego& fichas);
+
+    // Where the mark stands, once it has been shown.
+    Casilla& posicionMarca();
+
+    Casilla marca{};
+    bool marcaColocada = false;
+    bool marcaVisible = false;
 };
 
 #endif

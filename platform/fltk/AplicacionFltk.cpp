@@ -2,12 +2,15 @@
 // program's message box and file dialogs are in files of their own.
 
 #include <FL/Fl.H>
+#include <FL/Fl_Image.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
@@ -22,14 +25,33 @@ constexpr unsigned char CARA_BOTON_R = (COLOR_CARA_BOTON >> 16) & 0xFF;
 constexpr unsigned char CARA_BOTON_G = (COLOR_CARA_BOTON >> 8) & 0xFF;
 constexpr unsigned char CARA_BOTON_B = COLOR_CARA_BOTON & 0xFF;
 
+constexpr int BYTES_POR_PIXEL_ICONO = 4;  // red, green, blue, opacity
+
+// Every window shown from now on carries the icon (FLTK puts it in the
+// window's _NET_WM_ICON, where taskbars and switchers look); the pixels are
+// the program's own, kept alive by it.
+void ponerIcono(const std::vector<ImagenIcono>& icono)
+{
+    static std::vector<std::unique_ptr<Fl_RGB_Image>> imagenes;
+    imagenes.clear();
+    std::vector<const Fl_RGB_Image*> tamanos;
+    for (const ImagenIcono& i : icono) {
+        if (i.lado <= 0 || !i.rgba) continue;
+        imagenes.push_back(std::make_unique<Fl_RGB_Image>(i.rgba, i.lado, i.lado, BYTES_POR_PIXEL_ICONO));
+        tamanos.push_back(imagenes.back().get());
+    }
+    Fl_Window::default_icons(tamanos.data(), static_cast<int>(tamanos.size()));
+}
+
 
 }  // namespace
 
-Aplicacion::Aplicacion(std::string nombre)
+Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono> icono)
 {
     ponerNombre(std::move(nombre));
     Fl::event_dispatch(despacharEvento);
     Fl::background(CARA_BOTON_R, CARA_BOTON_G, CARA_BOTON_B);
+    ponerIcono(icono);
 }
 
 Aplicacion::~Aplicacion() { procesarPendientes(); }

@@ -122,6 +122,17 @@ void AreaLienzo::rellenar(int rx, int ry, int ancho, int alto)
     mostrarZona(rx, ry, ancho, alto);
 }
 
+void AreaLienzo::contorno(int cx, int cy, int ancho, int alto, int grosor, Color c)
+{
+    if (ancho <= 0 || alto <= 0 || grosor <= 0) return;
+    const int g = std::min(grosor, std::min(ancho, alto) / 2 + 1);  // a band never wider than the rectangle
+    rellenarBuffer(cx, cy, ancho, g, c);
+    rellenarBuffer(cx, cy + alto - g, ancho, g, c);
+    rellenarBuffer(cx, cy, g, alto, c);
+    rellenarBuffer(cx + ancho - g, cy, g, alto, c);
+    mostrarZona(cx, cy, ancho, alto);
+}
+
 void AreaLienzo::rellenarBuffer(int rx, int ry, int ancho, int alto, Color c)
 {
     Fl_Offscreen b = buffer();

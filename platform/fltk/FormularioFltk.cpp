@@ -21,24 +21,58 @@ Fl_Window* enCurso = nullptr;
 
 constexpr int ALTO_MENU = 25;
 
-// The client area: a canvas that reports mouse releases in its own coordinates.
+// The Tecla of the key just pressed; false for any other key, or one held
+// with Alt, Ctrl, Shift or the logo key (the menus' access keys among them).
+bool teclaPulsada(Tecla& t)
+{
+    if (Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META)) return false;
+    switch (Fl::event_key()) {
+    case FL_Left: t = Tecla::IZQUIERDA; return true;
+    case FL_Right: t = Tecla::DERECHA; return true;
+    case FL_Up: t = Tecla::ARRIBA; return true;
+    case FL_Down: t = Tecla::ABAJO; return true;
+    case FL_Enter:
+    case FL_KP_Enter: t = Tecla::INTRO; return true;
+    case ' ': t = Tecla::ESPACIO; return true;
+    default: return false;
+    }
+}
+
+// The client area: a canvas that reports mouse releases in its own
+// coordinates, and the keys of Tecla. It takes the window's keyboard focus,
+// so that FLTK does not spend the arrows moving the focus between widgets;
+// keys reach it as shortcuts too, whichever widget has the focus. An open
+// menu holds every key itself.
 class AreaCliente : public AreaLienzo {
 public:
     AreaCliente(Formulario& f, int x, int y, int w, int h) : AreaLienzo(x, y, w, h), dueno(f) {}
 
     int handle(int evento) override
     {
-        if (evento == FL_PUSH) return 1;  // so that the release comes here too
-        if (evento == FL_RELEASE) {
+        Formulario& f = dueno;
+        switch (evento) {
+        case FL_PUSH: return 1;  // so that the release comes here too
+        case FL_RELEASE: {
             const int px = Fl::event_x() - x();
             const int py = Fl::event_y() - y();
-            Formulario& f = dueno;
             despacharEn(window(), [&f, px, py] {
                 if (f.alSoltarRaton) f.alSoltarRaton(px, py);
             });
             return 1;
         }
-        return AreaLienzo::handle(evento);
+        case FL_FOCUS:
+        case FL_UNFOCUS: return 1;
+        case FL_KEYBOARD:
+        case FL_SHORTCUT: {
+            Tecla t{};
+            if (!teclaPulsada(t)) return 0;
+            despacharEn(window(), [&f, t] {
+                if (f.alPulsarTecla) f.alPulsarTecla(t);
+            });
+            return 1;
+        }
+        default: return AreaLienzo::handle(evento);
+        }
     }
 
 private:

@@ -15,6 +15,7 @@
 #include <FL/fl_ask.H>
 
 #include "ficheros/Rutas.h"
+#include "platform/fltk/EtiquetaMostrarEntera.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
     dialogo.ok_label(guardar ? "Guardar" : "Abrir");
     dialogo.show();
     SelectorEnmendado s{&dialogo, ventanaDe(titulo), nullptr};
+    dejarSitioALasEtiquetas(s.ventana);  // "Mostrar:"
     Fl_File_Input* campo = s.ventana ? buscarDentro<Fl_File_Input>(s.ventana) : nullptr;
     if (campo) {
         s.aceptar = buscarDentro<Fl_Return_Button>(s.ventana);

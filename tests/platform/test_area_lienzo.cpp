@@ -163,6 +163,29 @@ TEST_F(AreaEnVentana, TextBoxIsFilledWithTheBrushIncludingTrailingSpaces)
     EXPECT_TRUE(hayOscuro(20, 20, 20 + sinEspacios, 20 + alto)) << "the letters";
 }
 
+TEST_F(AreaEnVentana, OutlineIsABandInsideTheRectangleOnTheScreenAtOnce)
+{
+    mostrarVentana();
+    area->limpiar(COLOR_CARA_BOTON);
+    area->contorno(100, 50, 50, 300, 2, 0xFFFFFF);
+    area->contorno(102, 52, 46, 296, 2, COLOR_NEGRO);
+    capturar();
+    struct Punto {
+        int x, y;
+        Color color;
+    };
+    const Punto puntos[] = {
+        {100, 50, 0xFFFFFF}, {101, 200, 0xFFFFFF}, {149, 349, 0xFFFFFF}, {125, 51, 0xFFFFFF},
+        {102, 52, COLOR_NEGRO}, {103, 200, COLOR_NEGRO}, {147, 347, COLOR_NEGRO}, {125, 346, COLOR_NEGRO},
+        {104, 54, COLOR_CARA_BOTON}, {125, 200, COLOR_CARA_BOTON}, {145, 345, COLOR_CARA_BOTON},  // inside
+        {99, 200, COLOR_CARA_BOTON}, {150, 200, COLOR_CARA_BOTON}, {125, 49, COLOR_CARA_BOTON},   // outside
+    };
+    for (const Punto& p : puntos) {
+        const Rgb c = en(p.x, p.y);
+        EXPECT_TRUE(igual(c, p.color)) << "(" << p.x << ", " << p.y << ") is " << c.r << "," << c.g << "," << c.b;
+    }
+}
+
 TEST_F(AreaEnVentana, ResizingGivesAFreshBufferOfTheNewSize)
 {
     mostrarVentana();
