@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <fstream>
 
-Raster::Raster(int ancho, int alto, Rgb fondo)
-    : anchoPx(ancho), altoPx(alto), pixeles(std::size_t(ancho) * std::size_t(alto), fondo)
+Raster::Raster(int ancho, int alto, Rgb fondo, int escala)
+    : anchoPx(ancho * escala), altoPx(alto * escala), pixelesPorUnidad(escala),
+      pixeles(std::size_t(anchoPx) * std::size_t(altoPx), fondo)
 {
 }
 

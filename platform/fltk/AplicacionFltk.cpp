@@ -5,10 +5,12 @@
 #include <FL/x.H>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
 #include "platform/Aplicacion.h"
+#include "platform/Escala.h"
 #include "platform/Dialogos.h"
 #include "platform/Formulario.h"
 #include "platform/fltk/Interno.h"
@@ -21,8 +23,18 @@ constexpr unsigned char CARA_BOTON_R = (COLOR_CARA_BOTON >> 16) & 0xFF;
 constexpr unsigned char CARA_BOTON_G = (COLOR_CARA_BOTON >> 8) & 0xFF;
 constexpr unsigned char CARA_BOTON_B = COLOR_CARA_BOTON & 0xFF;
 
+int escalaFijada = 0;
 
 }  // namespace
+
+void fijarEscala(int n) { escalaFijada = n; }
+
+int escalaPantalla()
+{
+    static const int escala = escalaElegida(
+        AvisosEscala{escalaFijada, std::getenv("TABLEXO_ESCALA"), std::getenv("GDK_SCALE"), recursosX11()});
+    return escala;
+}
 
 Aplicacion::Aplicacion(std::string nombre)
 {

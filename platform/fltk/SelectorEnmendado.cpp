@@ -3,18 +3,30 @@
 // folder it shows, so a name typed at a person's speed comes out mangled.
 // Here the field keeps what is typed; Enter goes into a folder or takes the
 // name, which is then read against the folder the chooser shows.
+//
+// FLTK 1.3 lays the chooser out in fixed pixels. On a dense screen every one
+// of its widgets is made as many times larger as the program's windows
+// (escalaPantalla): its place and size, its label and its text.
 
 #include "platform/fltk/SelectorEnmendado.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Browser_.H>
+#include <FL/Fl_File_Browser.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 #include <FL/Fl_Group.H>
+#include <FL/Fl_Input_.H>
+#include <FL/Fl_Menu_.H>
 #include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Tooltip.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
 
+#include <algorithm>
+
 #include "ficheros/Rutas.h"
+#include "platform/Aplicacion.h"
 
 namespace {
 
@@ -61,6 +73,27 @@ Fl_Window* ventanaDe(const char* titulo)
     return nullptr;
 }
 
+// w and everything in it n times larger: place (inside its window; a window
+// keeps its own), size, label and text. Only the fields are set, child by
+// child: FLTK's resizing of a group would spread the change over its children
+// once more.
+void ampliar(Fl_Widget* w, int n)
+{
+    const int x = w->as_window() ? w->x() : w->x() * n;
+    const int y = w->as_window() ? w->y() : w->y() * n;
+    w->Fl_Widget::resize(x, y, w->w() * n, w->h() * n);
+    w->labelsize(w->labelsize() * n);
+    if (Fl_Input_* campo = dynamic_cast<Fl_Input_*>(w)) campo->textsize(campo->textsize() * n);
+    if (Fl_Browser_* lista = dynamic_cast<Fl_Browser_*>(w)) lista->textsize(lista->textsize() * n);
+    if (Fl_File_Browser* ficheros = dynamic_cast<Fl_File_Browser*>(w))
+        ficheros->iconsize(static_cast<uchar>(std::min(255, ficheros->iconsize() * n)));
+    if (Fl_Menu_* menu = dynamic_cast<Fl_Menu_*>(w)) menu->textsize(menu->textsize() * n);
+    if (Fl_Group* g = w->as_group()) {
+        for (int i = 0; i < g->children(); ++i) ampliar(g->child(i), n);
+        g->init_sizes();  // later resizing starts from the new sizes
+    }
+}
+
 struct SelectorEnmendado {
     Fl_File_Chooser* selector;
     Fl_Window* ventana;
@@ -100,6 +133,11 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
                             guardar ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE, titulo);
     dialogo.preview(0);
     dialogo.ok_label(guardar ? "Guardar" : "Abrir");
+    const int n = escalaPantalla();
+    if (n > 1 && dialogo.newButton->window()) {
+        ampliar(dialogo.newButton->window(), n);
+        Fl_Tooltip::size(FL_NORMAL_SIZE * n);
+    }
     dialogo.show();
     SelectorEnmendado s{&dialogo, ventanaDe(titulo), nullptr};
     Fl_File_Input* campo = s.ventana ? buscarDentro<Fl_File_Input>(s.ventana) : nullptr;
