@@ -23,6 +23,9 @@ constexpr unsigned char CARA_BOTON_R = (COLOR_CARA_BOTON >> 16) & 0xFF;
 constexpr unsigned char CARA_BOTON_G = (COLOR_CARA_BOTON >> 8) & 0xFF;
 constexpr unsigned char CARA_BOTON_B = COLOR_CARA_BOTON & 0xFF;
 
+// FLTK's own normal font size, at factor 1.
+constexpr Fl_Fontsize TAMANO_NORMAL = 14;
+
 int escalaFijada = 0;
 
 }  // namespace
@@ -41,6 +44,10 @@ Aplicacion::Aplicacion(std::string nombre)
     ponerNombre(std::move(nombre));
     Fl::event_dispatch(despacharEvento);
     Fl::background(CARA_BOTON_R, CARA_BOTON_G, CARA_BOTON_B);
+    // On a dense screen FLTK's normal size is the factor's: every widget FLTK
+    // makes takes it for its texts (its own chooser, boxes and tooltips among
+    // them), and an open menu keeps room by it for a submenu's arrow.
+    FL_NORMAL_SIZE = TAMANO_NORMAL * escalaPantalla();
 }
 
 Aplicacion::~Aplicacion() { procesarPendientes(); }

@@ -5,25 +5,19 @@
 // name, which is then read against the folder the chooser shows.
 //
 // FLTK 1.3 lays the chooser out in fixed pixels. On a dense screen every one
-// of its widgets is made as many times larger as the program's windows
-// (escalaPantalla): its place and size, its label and its text.
+// of its widgets is placed and sized as many times larger as the program's
+// windows (escalaPantalla); their texts already take FLTK's normal size,
+// which the application sets for the factor.
 
 #include "platform/fltk/SelectorEnmendado.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Browser_.H>
-#include <FL/Fl_File_Browser.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 #include <FL/Fl_Group.H>
-#include <FL/Fl_Input_.H>
-#include <FL/Fl_Menu_.H>
 #include <FL/Fl_Return_Button.H>
-#include <FL/Fl_Tooltip.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
-
-#include <algorithm>
 
 #include "ficheros/Rutas.h"
 #include "platform/Aplicacion.h"
@@ -73,8 +67,8 @@ Fl_Window* ventanaDe(const char* titulo)
     return nullptr;
 }
 
-// w and everything in it n times larger: place (inside its window; a window
-// keeps its own), size, label and text. Only the fields are set, child by
+// w and everything in it placed and sized n times larger (inside its
+// window; a window keeps its own place). Only the fields are set, child by
 // child: FLTK's resizing of a group would spread the change over its children
 // once more.
 void ampliar(Fl_Widget* w, int n)
@@ -82,12 +76,6 @@ void ampliar(Fl_Widget* w, int n)
     const int x = w->as_window() ? w->x() : w->x() * n;
     const int y = w->as_window() ? w->y() : w->y() * n;
     w->Fl_Widget::resize(x, y, w->w() * n, w->h() * n);
-    w->labelsize(w->labelsize() * n);
-    if (Fl_Input_* campo = dynamic_cast<Fl_Input_*>(w)) campo->textsize(campo->textsize() * n);
-    if (Fl_Browser_* lista = dynamic_cast<Fl_Browser_*>(w)) lista->textsize(lista->textsize() * n);
-    if (Fl_File_Browser* ficheros = dynamic_cast<Fl_File_Browser*>(w))
-        ficheros->iconsize(static_cast<uchar>(std::min(255, ficheros->iconsize() * n)));
-    if (Fl_Menu_* menu = dynamic_cast<Fl_Menu_*>(w)) menu->textsize(menu->textsize() * n);
     if (Fl_Group* g = w->as_group()) {
         for (int i = 0; i < g->children(); ++i) ampliar(g->child(i), n);
         g->init_sizes();  // later resizing starts from the new sizes
@@ -134,10 +122,7 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
     dialogo.preview(0);
     dialogo.ok_label(guardar ? "Guardar" : "Abrir");
     const int n = escalaPantalla();
-    if (n > 1 && dialogo.newButton->window()) {
-        ampliar(dialogo.newButton->window(), n);
-        Fl_Tooltip::size(FL_NORMAL_SIZE * n);
-    }
+    if (n > 1 && dialogo.newButton->window()) ampliar(dialogo.newButton->window(), n);
     dialogo.show();
     SelectorEnmendado s{&dialogo, ventanaDe(titulo), nullptr};
     Fl_File_Input* campo = s.ventana ? buscarDentro<Fl_File_Input>(s.ventana) : nullptr;
