@@ -5,8 +5,9 @@
 # area and its place, the menu bar, the board's pictures (their drawings at
 # 100 pixels, pixel for pixel), a message box and the fallback file chooser;
 # a click in the middle of a column on the screen plays that column, as the
-# saved file says; another window opens 60 pixels on. With --escala=1 the
-# same display shows the window at its own size.
+# saved file says; another window opens 60 pixels on and plays Othello. With
+# --escala=1 the same display shows the window at its own size; without the
+# larger drawings the pictures are shown in sharp 2 x 2 blocks.
 # Usage: e2e_pantalla_densa.sh <build dir>. Starts its own display; needs
 # Xvfb, openbox and xrdb. With TABLEXO_CAPTURAS set to a folder, the screens
 # seen are saved there as hidpi-*.png.
@@ -162,6 +163,14 @@ xdotool windowfocus --sync "$M"
 xdotool key Return
 esperar "el cierre del mensaje" 10 no_hay_mensaje
 
+# Othello there: 369 x 378, twice as large, with its two lines below the board.
+teclas "$W2" alt+j o
+teclas "$W2" alt+u a
+teclas "$W2" alt+p i u
+esperar "el tamaño de Otelo" 10 tamano_es "$W2" "738 806"
+sleep 0.5
+capturar otelo
+
 cerrar_con_el_gestor "$W"
 codigo=0
 wait "$PID" || codigo=$?
@@ -176,4 +185,23 @@ codigo=0
 wait "$PID" || codigo=$?
 PID=""
 [ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo tras --escala=1"
+
+# Without the larger drawings the program still starts twice as large, each
+# picture's pixels drawn as 2 x 2 blocks.
+rm "$datos"/*@2x.bmp
+/usr/bin/convert "$datos/fichaN.bmp" -scale 200% png:"$tmp/bloques.png"
+arrancar
+esperar "la ventana principal sin imágenes mayores" 10 geometria_es "$W" "476 290 726 712"
+teclas "$W" alt+j c
+teclas "$W" alt+u a
+teclas "$W" alt+p i u
+esperar "el tamaño de Conecta 4 sin imágenes mayores" 10 tamano_es "$W" "800 750"
+read -r x0 y0 _ < <(geometria "$W")
+d=$(distintos "$x0" $((y0 + 50)) "$tmp/bloques.png")
+[ "$d" = "0" ] || fallo "sin fichaN@2x.bmp la casilla no es fichaN.bmp en bloques: $d píxeles distintos"
+cerrar_con_el_gestor "$W"
+codigo=0
+wait "$PID" || codigo=$?
+PID=""
+[ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo sin imágenes mayores"
 echo "pantalla densa: bien"
