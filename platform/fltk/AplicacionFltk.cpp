@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "platform/Aplicacion.h"
-#include "platform/Escala.h"
 #include "platform/Dialogos.h"
+#include "platform/Escala.h"
 #include "platform/Formulario.h"
 #include "platform/fltk/Interno.h"
 #include "platform/fltk/LetrasEnMenuAbierto.h"
