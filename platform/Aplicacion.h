@@ -61,6 +61,16 @@ private:
 // Whether a display exists on which a window could be shown.
 bool pantallaDisponible();
 
+// The factor by which the windows are drawn larger on a dense screen
+// (platform/Escala.h): the one fijarEscala gave, else the one the person's
+// environment or the desktop announces, found out on the first call and kept.
+// Windows, canvases and boxes take sizes and points at factor 1 and draw them
+// this many times larger.
+int escalaPantalla();
+// The person's choice of factor, 1 to ESCALA_MAXIMA (0: the desktop's), made
+// before the first call of escalaPantalla.
+void fijarEscala(int n);
+
 // Puts on the screen everything drawn so far, then blocks for ms milliseconds
 // without taking any input: clicks and keys made during the pause, or during
 // the work just before it (the computer's search), are dropped, not played

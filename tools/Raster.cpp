@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <fstream>
 
-Raster::Raster(int ancho, int alto, Rgb fondo)
-    : anchoPx(ancho), altoPx(alto), pixeles(std::size_t(ancho) * std::size_t(alto), fondo),
-      opacidades(pixeles.size(), 1.0)
+Raster::Raster(int ancho, int alto, Rgb fondo, int escala)
+    : anchoPx(ancho * escala), altoPx(alto * escala), pixelesPorUnidad(escala),
+      pixeles(std::size_t(anchoPx) * std::size_t(altoPx), fondo), opacidades(pixeles.size(), 1.0)
 {
 }
 
 Raster::Raster(int ancho, int alto)
-    : anchoPx(ancho), altoPx(alto), pixeles(std::size_t(ancho) * std::size_t(alto), Rgb{0, 0, 0}),
+    : anchoPx(ancho), altoPx(alto), pixelesPorUnidad(1), pixeles(std::size_t(ancho) * std::size_t(alto), Rgb{0, 0, 0}),
       opacidades(pixeles.size(), 0.0)
 {
 }

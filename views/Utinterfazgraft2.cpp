@@ -4,6 +4,11 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/Escala.h"
+
+// Every factor a window can be drawn at has its pictures.
+static_assert(ESCALA_FICHAS == unsigned(ESCALA_MAXIMA), "the pictures are drawn for every factor of the windows");
+
 tBMP::tBMP(std::string nombreFichero) : imagen(cargarImagen(nombreFichero)) {}
 
 tBMP::~tBMP()
@@ -54,19 +59,30 @@ std::string mensajeNoCargada(const std::string& fichero, const std::vector<std::
 
 }  // namespace
 
-bool ConjuntoImagenes::cargar(const std::vector<std::string>& lugares, std::string& mensajeError)
+bool ConjuntoImagenes::cargar(const std::vector<std::string>& lugares, std::string& mensajeError, int escala)
 {
     liberar();
     for (const char* fichero : *fichas) {
         std::unique_ptr<tBMP> bmp;
+        const std::string* hallada = nullptr;
         for (const std::string& lugar : lugares) {
             bmp = std::make_unique<tBMP>(rutaEn(lugar, fichero));
-            if (bmp->dameImagen())
+            if (bmp->dameImagen()) {
+                hallada = &lugar;
                 break;
+            }
         }
-        if (!bmp || !bmp->dameImagen()) {
+        if (!hallada) {
             mensajeError = mensajeNoCargada(fichero, lugares);
             return false;
+        }
+        // The larger drawing only from beside the picture itself, so that a
+        // picture put in the program's way is never shown as another one. A
+        // missing or unsound one leaves the canvas to enlarge the picture.
+        if (escala > 1) {
+            PixelesRGB grande;
+            if (cargarPixelesBMP(rutaEn(*hallada, ficheroAEscala(fichero, unsigned(escala))), grande))
+                bmp->dameImagen()->ponerAmpliada(escala, std::move(grande));
         }
         cargadas.push_back(std::move(bmp));
     }
@@ -109,7 +125,7 @@ ConjuntoImagenes& imagenesDe(const FichasJuego& fichas)
     throw std::invalid_argument("no es un conjunto del catálogo de fichas");
 }
 
-bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensajeError)
+bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensajeError, int escala)
 {
     std::vector<std::string> lugares{""};
     if (!dirEjecutable.empty()) {
@@ -117,7 +133,7 @@ bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensaje
         lugares.push_back(dirEjecutable + "/../share/tablexo");
     }
     for (ConjuntoImagenes& conjunto : conjuntosJuegos())
-        if (!conjunto.cargar(lugares, mensajeError)) {
+        if (!conjunto.cargar(lugares, mensajeError, escala)) {
             liberarImagenesJuegos();
             return false;
         }

@@ -25,6 +25,7 @@ public:
 
     // The picture; null when the file was missing or not a BMP, and after destruction.
     const Imagen* dameImagen() const { return imagen.get(); }
+    Imagen* dameImagen() { return imagen.get(); }
 
 private:
     std::unique_ptr<Imagen> imagen;
@@ -38,8 +39,10 @@ public:
     // Loads every picture, each from the first of lugares (folders, "" being
     // the current one) where it loads. False, with a message naming the file
     // and every place looked at, when one cannot be loaded anywhere; the
-    // pictures loaded before it stay until liberar().
-    bool cargar(const std::vector<std::string>& lugares, std::string& mensajeError);
+    // pictures loaded before it stay until liberar(). With escala above 1,
+    // each picture also takes its drawing escala times as large from its own
+    // folder, where that is there and of that size; without it, it loads all the same.
+    bool cargar(const std::vector<std::string>& lugares, std::string& mensajeError, int escala = 1);
     // Frees the pictures in the reverse order of loading.
     void liberar();
     // Picture i, or null when it is not loaded.
@@ -56,10 +59,11 @@ ConjuntoImagenes& imagenesDe(const FichasJuego& fichas);
 
 // Loads the pictures of the three games, in the catalogue's order, looking
 // for each file in the current directory, then in dirEjecutable, then in
-// dirEjecutable/../share/tablexo.
+// dirEjecutable/../share/tablexo, and for a screen of factor escala also
+// each picture's drawing at that size (ConjuntoImagenes::cargar).
 // On failure it frees whatever it had loaded, returns false and leaves in
 // mensajeError a message (Spanish) naming the file and the places searched.
-bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensajeError);
+bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensajeError, int escala = 1);
 // Frees every game's pictures, in the reverse order of loading.
 void liberarImagenesJuegos();
 

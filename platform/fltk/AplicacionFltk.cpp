@@ -7,6 +7,7 @@
 #include <FL/x.H>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
+#include "platform/Escala.h"
 #include "platform/Formulario.h"
 #include "platform/fltk/Interno.h"
 #include "platform/fltk/LetrasEnMenuAbierto.h"
@@ -43,8 +45,21 @@ void ponerIcono(const std::vector<ImagenIcono>& icono)
     Fl_Window::default_icons(tamanos.data(), static_cast<int>(tamanos.size()));
 }
 
+// FLTK's own normal font size, at factor 1.
+constexpr Fl_Fontsize TAMANO_NORMAL = 14;
+
+int escalaFijada = 0;
 
 }  // namespace
+
+void fijarEscala(int n) { escalaFijada = n; }
+
+int escalaPantalla()
+{
+    static const int escala = escalaElegida(
+        AvisosEscala{escalaFijada, std::getenv("TABLEXO_ESCALA"), std::getenv("GDK_SCALE"), recursosX11()});
+    return escala;
+}
 
 Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono> icono)
 {
@@ -52,6 +67,10 @@ Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono> icono)
     Fl::event_dispatch(despacharEvento);
     Fl::background(CARA_BOTON_R, CARA_BOTON_G, CARA_BOTON_B);
     ponerIcono(icono);
+    // On a dense screen FLTK's normal size is the factor's: every widget FLTK
+    // makes takes it for its texts (its own chooser, boxes and tooltips among
+    // them), and an open menu keeps room by it for a submenu's arrow.
+    FL_NORMAL_SIZE = TAMANO_NORMAL * escalaPantalla();
 }
 
 Aplicacion::~Aplicacion() { procesarPendientes(); }
