@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/IconoTablexo.h"
 #include "app/tForPrincp.h"
 #include "ficheros/Causas.h"
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
+#include "platform/Escala.h"
 #include "views/Utinterfazgraft2.h"
 
 namespace {
@@ -20,7 +22,7 @@ namespace {
 constexpr const char* NOMBRE = "Tablexo";
 constexpr const char* VERSION = TABLEXO_VERSION;
 
-constexpr const char* USO = "Uso: tablexo [--help] [--version] [PARTIDA.jt2]";
+constexpr const char* USO = "Uso: tablexo [--help] [--version] [--escala=N] [PARTIDA.jt2]";
 
 constexpr const char* AYUDA =
     "Tablexo: Conecta 4, Tres en Raya y Otelo contra el ordenador.\n"
@@ -31,14 +33,24 @@ constexpr const char* AYUDA =
     "ventana principal como Partida → Cargar y repite sus jugadas, una por segundo.\n"
     "\n"
     "Opciones:\n"
-    "  --help      muestra esta ayuda y termina\n"
-    "  --version   muestra la versión y termina\n"
-    "  --          lo que sigue es el nombre de la partida, aunque empiece por «-»\n";
+    "  --help       muestra esta ayuda y termina\n"
+    "  --version    muestra la versión y termina\n"
+    "  --escala=N   dibuja las ventanas N veces más grandes (N es 1, 2 o 3), para\n"
+    "               pantallas densas, diga lo que diga el escritorio\n"
+    "  --           lo que sigue es el nombre de la partida, aunque empiece por «-»\n"
+    "\n"
+    "Entorno:\n"
+    "  TABLEXO_ESCALA=N   como --escala=N cuando no se da la opción\n"
+    "Sin ninguna de las dos, la escala es la que anuncia el escritorio: GDK_SCALE,\n"
+    "o si no Xft.dpi entre 96 (2 desde 144 ppp, 3 desde 240 ppp).\n";
+
+constexpr const char* OPCION_ESCALA = "--escala=";
 
 // What the command line asks for.
 struct Peticion {
     enum class Accion { JUGAR, AYUDA, VERSION, ERROR } accion = Accion::JUGAR;
     std::string partida;  // JUGAR: the saved match to open, or empty
+    int escala = 0;       // JUGAR: the factor asked for with --escala, or 0
     std::string error;    // ERROR: what is wrong, for the person
 };
 
@@ -55,6 +67,14 @@ Peticion interpretarArgumentos(const std::vector<std::string>& argumentos)
         } else if (!soloFicheros && a == "--version") {
             peticion.accion = Peticion::Accion::VERSION;
             return peticion;
+        } else if (!soloFicheros && a.rfind(OPCION_ESCALA, 0) == 0) {
+            const std::string valor = a.substr(std::string(OPCION_ESCALA).size());
+            peticion.escala = leerEscalaPedida(valor);
+            if (!peticion.escala) {
+                peticion.accion = Peticion::Accion::ERROR;
+                peticion.error = "la escala «" + valor + "» no es un número del 1 al " + std::to_string(ESCALA_MAXIMA);
+                return peticion;
+            }
         } else if (!soloFicheros && a.size() > 1 && a[0] == '-') {
             peticion.accion = Peticion::Accion::ERROR;
             peticion.error = "opción desconocida «" + a + "»";
@@ -116,7 +136,7 @@ int fallarAlIniciar(const std::string& mensaje)
 {
     std::cerr << mensaje << '\n';
     if (pantallaDisponible()) {
-        Aplicacion aplicacion(NOMBRE);
+        Aplicacion aplicacion(NOMBRE, iconoTablexo());
         mostrarMensaje(mensaje);
     }
     return 1;
@@ -139,17 +159,19 @@ int main(int argc, char** argv)
         break;
     }
 
+    if (peticion.escala) fijarEscala(peticion.escala);
     // The pictures first: what is wrong with them is told on standard error
-    // even where no window can show it.
+    // even where no window can show it. Those drawn for the screen's factor
+    // come with the others.
     std::string error;
-    if (!cargarImagenesJuegos(directorioEjecutable(), error)) return fallarAlIniciar(error);
+    if (!cargarImagenesJuegos(directorioEjecutable(), error, escalaPantalla())) return fallarAlIniciar(error);
     if (!pantallaDisponible()) {
         liberarImagenesJuegos();
         std::cerr << sinPantalla() << '\n';
         return 1;
     }
     {
-        Aplicacion aplicacion(NOMBRE);
+        Aplicacion aplicacion(NOMBRE, iconoTablexo());
         TForm1* principal = new TForm1(nullptr);
         // The replay draws in the window and pauses: it waits until the window is on the screen.
         if (!peticion.partida.empty())

@@ -131,6 +131,7 @@ void TForm1::conectarEventos()
     alCerrar = [this](AccionCierre& accion) { FormClose(accion); };
     alDestruir = [this] { FormDestroy(); };
     alSoltarRaton = [this](int x, int y) { FormMouseUp(x, y); };
+    alPulsarTecla = [this](Tecla t) { FormKeyDown(t); };
     alPintar = [this] { FormPaint(); };
 
     const std::pair<ElementoMenu*, void (TForm1::*)()> manejadores[] = {
@@ -331,6 +332,36 @@ void TForm1::Ordenador1Click()
 }
 
 void TForm1::FormMouseUp(int X, int Y)
+{
+    // The mouse on the board puts the keyboard's mark away.
+    if (enPartida && interfaz->ocultarMarca()) dibujarJuego();
+    jugarEn(X, Y);
+}
+
+// The arrows show and move the view's mark; Enter and the space bar play
+// the marked cell as a click on it would, once the mark shows.
+void TForm1::FormKeyDown(Tecla tecla)
+{
+    if (!enPartida) return;
+    switch (tecla) {
+    case Tecla::IZQUIERDA: interfaz->moverMarca(Direccion::IZQUIERDA); break;
+    case Tecla::DERECHA: interfaz->moverMarca(Direccion::DERECHA); break;
+    case Tecla::ARRIBA: interfaz->moverMarca(Direccion::ARRIBA); break;
+    case Tecla::ABAJO: interfaz->moverMarca(Direccion::ABAJO); break;
+    case Tecla::INTRO:
+    case Tecla::ESPACIO:
+        if (!interfaz->mostrarMarca()) {
+            unsigned x = 0, y = 0;
+            interfaz->puntoMarca(x, y);
+            jugarEn(static_cast<int>(x), static_cast<int>(y));
+            return;
+        }
+        break;
+    }
+    dibujarJuego();
+}
+
+void TForm1::jugarEn(int X, int Y)
 {
     try {
         if (!enPartida) return;

@@ -58,6 +58,7 @@ public:
     void FormClose(AccionCierre& accion);
     void FormDestroy();
     void FormMouseUp(int X, int Y);
+    void FormKeyDown(Tecla tecla);
     void FormPaint();
 
     // The menu commands.
@@ -101,6 +102,9 @@ private:
     void elegirJugador(std::uint8_t tipo, std::int8_t nivel);
     // Destroys the match objects that are set and sets them to null.
     void liberarPartida();
+    // The person's move at (X, Y) of the client area, played as a click
+    // there, and the computer's reply.
+    void jugarEn(int X, int Y);
     // Draws juegoActual and puts it on the screen.
     void dibujarJuego();
     // Keeps juegoAnterior (and its history) as the position before the person's move.

@@ -34,4 +34,8 @@ bool decodificarBMP(const std::uint8_t* datos, std::size_t tamano, PixelesRGB& i
 // sound BMP as above.
 bool cargarPixelesBMP(const std::string& ruta, PixelesRGB& imagen);
 
+// The picture n times as large, each pixel an n x n block of its colour: the
+// stand-in, still sharp, for a picture that was not drawn at that size.
+PixelesRGB ampliarPixeles(const PixelesRGB& imagen, int n);
+
 #endif

@@ -7,14 +7,24 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class Formulario;
+
+// One size of the program's icon: a square of lado pixels, 4 bytes each
+// (red, green, blue, opacity), row by row from the top.
+struct ImagenIcono {
+    int lado;
+    const unsigned char* rgba;  // lado * lado * 4 bytes that outlive the application
+};
 
 class Aplicacion {
 public:
     // nombre: the program's name, which titles its message boxes and
-    // names its windows' class for the desktop.
-    explicit Aplicacion(std::string nombre);
+    // names its windows' class for the desktop. icono: the program's icon
+    // at the sizes the desktop picks from, which every window and box of
+    // the program carries; none when empty.
+    explicit Aplicacion(std::string nombre, std::vector<ImagenIcono> icono = {});
     ~Aplicacion();
     Aplicacion(const Aplicacion&) = delete;
     Aplicacion& operator=(const Aplicacion&) = delete;
@@ -53,6 +63,16 @@ bool pantallaDisponible();
 // The name of the display the windows are shown on, as the environment
 // gives it (":0", for instance); empty when none is named.
 std::string nombrePantalla();
+
+// The factor by which the windows are drawn larger on a dense screen
+// (platform/Escala.h): the one fijarEscala gave, else the one the person's
+// environment or the desktop announces, found out on the first call and kept.
+// Windows, canvases and boxes take sizes and points at factor 1 and draw them
+// this many times larger.
+int escalaPantalla();
+// The person's choice of factor, 1 to ESCALA_MAXIMA (0: the desktop's), made
+// before the first call of escalaPantalla.
+void fijarEscala(int n);
 
 // Puts on the screen everything drawn so far, then blocks for ms milliseconds
 // without taking any input: clicks and keys made during the pause, or during

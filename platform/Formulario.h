@@ -12,6 +12,9 @@
 #include "platform/Lienzo.h"
 #include "platform/Menu.h"
 
+// The keys the program reacts to on a window's board (not in its menus).
+enum class Tecla { IZQUIERDA, DERECHA, ARRIBA, ABAJO, INTRO, ESPACIO };
+
 // What happens to a window once its close event has run.
 enum class AccionCierre {
     OCULTAR,  // it is hidden and lives on
@@ -33,6 +36,9 @@ public:
     std::function<void()> alDestruir;
     // A mouse button released at (x, y) of the client area (which may lie outside it).
     std::function<void(int x, int y)> alSoltarRaton;
+    // One of the keys of Tecla pressed in the window, without Alt, Ctrl or
+    // Shift, while no menu is open: the arrows, Enter (either) and the space bar.
+    std::function<void(Tecla)> alPulsarTecla;
     // The client area has been cleared and must be drawn again.
     std::function<void()> alPintar;
 

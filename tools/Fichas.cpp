@@ -40,10 +40,10 @@ constexpr double RADIO_HUECO = 20.5;
 constexpr Rgb AZUL_CLARO = rgb(0x2F6FE0);
 constexpr Rgb AZUL_OSCURO = rgb(0x1A49B0);
 
-Raster celdaConecta4()
+Raster celdaConecta4(int n)
 {
     // One flat colour, so that the cells join into one board.
-    Raster r(LADO_C4, LADO_C4, mezcla(AZUL_CLARO, AZUL_OSCURO, 0.4));
+    Raster r(LADO_C4, LADO_C4, mezcla(AZUL_CLARO, AZUL_OSCURO, 0.4), n);
     // The wall of the hole: lit on the far (bottom right) side.
     pintar(r, [](Punto p) { return dCirculo(p, CENTRO_C4, RADIO_HUECO + 2.2); },
            [](Punto p) {
@@ -59,9 +59,9 @@ Raster celdaConecta4()
 }
 
 // A Connect 4 piece in its hole, with the raised rim such pieces have.
-Raster fichaConecta4(Rgb claro, Rgb oscuro)
+Raster fichaConecta4(Rgb claro, Rgb oscuro, int n)
 {
-    Raster r = celdaConecta4();
+    Raster r = celdaConecta4(n);
     const double radio = RADIO_HUECO - 1.2;
     pintarSuave(r, [&](Punto p) { return dCirculo(p, {CENTRO_C4.x + 1.2, CENTRO_C4.y + 1.6}, radio); }, NEGRO, 2.5,
                 0.45);
@@ -74,19 +74,19 @@ Raster fichaConecta4(Rgb claro, Rgb oscuro)
     return r;
 }
 
-Raster fichaA() { return fichaConecta4(rgb(0xF5483E), rgb(0xA9160F)); }
-Raster fichaB() { return fichaConecta4(rgb(0xFFE766), rgb(0xD49B00)); }
-Raster fichaN() { return celdaConecta4(); }
+Raster fichaA(int n) { return fichaConecta4(rgb(0xF5483E), rgb(0xA9160F), n); }
+Raster fichaB(int n) { return fichaConecta4(rgb(0xFFE766), rgb(0xD49B00), n); }
+Raster fichaN(int n) { return celdaConecta4(n); }
 
 // ---- Tic-tac-toe: 150 x 150, paper with the grid drawn on its edges ----
 
 constexpr int LADO_3R = int(FICHAS_3RAYA.lado);
 constexpr Punto CENTRO_3R{LADO_3R / 2.0, LADO_3R / 2.0};
 
-Raster casilla3Raya()
+Raster casilla3Raya(int n)
 {
     // Flat paper: a shade within a cell would show the cells as tiles.
-    Raster r(LADO_3R, LADO_3R, rgb(0xF8F5EC));
+    Raster r(LADO_3R, LADO_3R, rgb(0xF8F5EC), n);
     // Each cell draws half of every grid line it shares.
     const Rgb linea = rgb(0x34495E);
     pintar(r,
@@ -106,9 +106,9 @@ void pintarTrazoConSombra(Raster& r, Forma forma, Rgb claro, Rgb oscuro)
     pintar(r, forma, [&](Punto p) { return mezcla(claro, oscuro, p.y / LADO_3R); });
 }
 
-Raster cruz()
+Raster cruz(int n)
 {
-    Raster r = casilla3Raya();
+    Raster r = casilla3Raya(n);
     constexpr double a = 43, b = 107, g = 10.5;
     pintarTrazoConSombra(
         r, [](Punto p) { return std::min(dTrazo(p, {a, a}, {b, b}, g), dTrazo(p, {b, a}, {a, b}, g)); },
@@ -116,9 +116,9 @@ Raster cruz()
     return r;
 }
 
-Raster aro()
+Raster aro(int n)
 {
-    Raster r = casilla3Raya();
+    Raster r = casilla3Raya(n);
     pintarTrazoConSombra(r, [](Punto p) { return std::abs(dCirculo(p, CENTRO_3R, 33)) - 10.5; },
                          rgb(0x3A8BDB), rgb(0x1B5A9E));
     return r;
@@ -129,10 +129,10 @@ Raster aro()
 constexpr int LADO_OT = int(FICHAS_OTELO.lado);
 constexpr Punto CENTRO_OT{LADO_OT / 2.0, LADO_OT / 2.0};
 
-Raster casillaOtelo()
+Raster casillaOtelo(int n)
 {
     const Rgb claro = rgb(0x2A9D5A), oscuro = rgb(0x1C7A43);
-    Raster r(LADO_OT, LADO_OT, claro);
+    Raster r(LADO_OT, LADO_OT, claro, n);
     pintar(r, [](Punto) { return -1.0; },
            [&](Punto p) { return mezcla(claro, oscuro, std::min(distancia(p, CENTRO_OT) / 45.0, 1.0)); });
     pintar(r,
@@ -144,9 +144,9 @@ Raster casillaOtelo()
     return r;
 }
 
-Raster discoOtelo(Rgb claro, Rgb oscuro, Rgb contorno)
+Raster discoOtelo(Rgb claro, Rgb oscuro, Rgb contorno, int n)
 {
-    Raster r = casillaOtelo();
+    Raster r = casillaOtelo(n);
     constexpr double radio = 16.2;
     pintarSuave(r, [](Punto p) { return dCirculo(p, {CENTRO_OT.x + 1.3, CENTRO_OT.y + 1.8}, radio); }, NEGRO, 3.0, 0.5);
     pintarDisco(r, CENTRO_OT, radio, claro, oscuro);
@@ -154,14 +154,14 @@ Raster discoOtelo(Rgb claro, Rgb oscuro, Rgb contorno)
     return r;
 }
 
-Raster oteloA() { return discoOtelo(rgb(0x5A5A5A), rgb(0x0E0E0E), rgb(0x000000)); }
-Raster oteloB() { return discoOtelo(rgb(0xFFFFFF), rgb(0xC4C8C0), rgb(0x7C8279)); }
-Raster oteloN() { return casillaOtelo(); }
+Raster oteloA(int n) { return discoOtelo(rgb(0x5A5A5A), rgb(0x0E0E0E), rgb(0x000000), n); }
+Raster oteloB(int n) { return discoOtelo(rgb(0xFFFFFF), rgb(0xC4C8C0), rgb(0x7C8279), n); }
+Raster oteloN(int n) { return casillaOtelo(n); }
 
 // The pass button: a rounded key that reads "Pasar", with an arrow under it.
-Raster oteloP()
+Raster oteloP(int n)
 {
-    Raster r = casillaOtelo();
+    Raster r = casillaOtelo(n);
     const auto boton = [](Punto p) { return dCajaRedondeada(p, CENTRO_OT, 17.3, 17.3, 5.5); };
     pintarSuave(r, [&](Punto p) { return boton({p.x - 1, p.y - 1.5}); }, NEGRO, 2.5, 0.45);
     const Rgb arriba = rgb(0xFFF8E6), abajo = rgb(0xE6D2A5);
@@ -182,7 +182,7 @@ Raster oteloP()
 // How each picture of a game's set is drawn, in the order of the set.
 struct DibujosJuego {
     const FichasJuego& fichas;
-    std::array<Raster (*)(), 4> dibujos;
+    std::array<Raster (*)(int), 4> dibujos;
 };
 
 constexpr DibujosJuego DIBUJOS[] = {
@@ -213,9 +213,10 @@ const std::vector<Ficha>& fichas()
 {
     static const std::vector<Ficha> todas = [] {
         std::vector<Ficha> v;
-        for (const DibujosJuego& juego : DIBUJOS)
-            for (std::size_t i = 0; i < juego.fichas.cuantas; ++i)
-                v.push_back({juego.fichas[i], juego.dibujos[i]});
+        for (unsigned n = 1; n <= ESCALA_FICHAS; ++n)
+            for (const DibujosJuego& juego : DIBUJOS)
+                for (std::size_t i = 0; i < juego.fichas.cuantas; ++i)
+                    v.push_back({ficheroAEscala(juego.fichas[i], n), juego.dibujos[i], int(n)});
         return v;
     }();
     return todas;

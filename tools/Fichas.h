@@ -12,10 +12,14 @@
 
 struct Ficha {
     std::string nombre;  // the file name the program loads
-    Raster (*dibujar)();
+    Raster (*dibujo)(int escala);
+    int escala;          // 1, or how many times as large as its cell it is drawn
+
+    Raster dibujar() const { return dibujo(escala); }
 };
 
-// Every picture of the catalogue, in its order.
+// Every picture of the catalogue, in its order, then all of them again at
+// each larger size, up to ESCALA_FICHAS times.
 const std::vector<Ficha>& fichas();
 
 #endif

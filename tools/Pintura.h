@@ -2,7 +2,9 @@
 #define TOOLS_PINTURA_H
 
 // Painting a shape given as a signed distance onto a raster, pixel by pixel,
-// with the colour the painter chooses for each point.
+// with the colour the painter chooses for each point. Shapes, points and
+// distances are in the raster's units; coverage is worked out per pixel, so
+// a raster of a larger escala gets edges as sharp as one of escala 1.
 
 #include "tools/Formas.h"
 #include "tools/Raster.h"
@@ -12,23 +14,25 @@
 template <class Forma, class ColorEn>
 void pintar(Raster& r, Forma forma, ColorEn colorEn, double opacidad = 1.0)
 {
+    const double n = r.escala();
     for (int y = 0; y < r.alto(); ++y)
         for (int x = 0; x < r.ancho(); ++x) {
-            const Punto p{x + 0.5, y + 0.5};
-            const double a = cobertura(forma(p)) * opacidad;
+            const Punto p{(x + 0.5) / n, (y + 0.5) / n};
+            const double a = cobertura(forma(p) * n) * opacidad;
             if (a > 0)
                 r.cubrir(x, y, colorEn(p), a);
         }
 }
 
-// As pintar, with the edge blurred over ancho pixels (shadows, glows).
+// As pintar, with the edge blurred over ancho units (shadows, glows).
 template <class Forma>
 void pintarSuave(Raster& r, Forma forma, Rgb color, double ancho, double opacidad)
 {
+    const double n = r.escala();
     for (int y = 0; y < r.alto(); ++y)
         for (int x = 0; x < r.ancho(); ++x) {
-            const Punto p{x + 0.5, y + 0.5};
-            r.cubrir(x, y, color, coberturaSuave(forma(p), ancho) * opacidad);
+            const Punto p{(x + 0.5) / n, (y + 0.5) / n};
+            r.cubrir(x, y, color, coberturaSuave(forma(p) * n, ancho * n) * opacidad);
         }
 }
 

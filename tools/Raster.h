@@ -2,7 +2,10 @@
 #define TOOLS_RASTER_H
 
 // An RGB picture in memory, painted with partial coverage and written as a
-// 24-bit Windows BMP file.
+// 24-bit Windows BMP file; or, started transparent, a picture with an
+// opacity per pixel, such as an icon. Shapes are given in the picture's own
+// units; a picture made at escala n has n x n pixels to a unit, so that the
+// same drawing comes out n times as large and as sharp.
 
 #include <string>
 #include <vector>
@@ -25,11 +28,19 @@ constexpr Rgb rgb(unsigned hex)
 
 class Raster {
 public:
-    Raster(int ancho, int alto, Rgb fondo);
+    // ancho x alto units, each escala x escala pixels, opaque, all of colour fondo.
+    Raster(int ancho, int alto, Rgb fondo, int escala = 1);
+    // ancho x alto pixels, wholly transparent.
+    Raster(int ancho, int alto);
 
+    // In pixels.
     int ancho() const { return anchoPx; }
     int alto() const { return altoPx; }
+    // Pixels to a unit.
+    int escala() const { return pixelesPorUnidad; }
     Rgb pixel(int x, int y) const { return pixeles[indice(x, y)]; }
+    // How opaque pixel (x, y) is (0..1).
+    double opacidad(int x, int y) const { return opacidades[indice(x, y)]; }
     // Lays colour c over pixel (x, y) with opacity alfa (0..1).
     void cubrir(int x, int y, Rgb c, double alfa);
 
@@ -41,7 +52,9 @@ private:
 
     int anchoPx;
     int altoPx;
+    int pixelesPorUnidad;
     std::vector<Rgb> pixeles;
+    std::vector<double> opacidades;
 };
 
 #endif

@@ -3,13 +3,16 @@
 
 // The piece pictures of the three games: the one list of their file names,
 // which the views load, the build draws and installs, and the manual names.
-// Each picture is a square of its game's cell side. This header needs nothing
-// but the standard library, so the program that draws the pictures uses it
-// without any window library; tools/CMakeLists.txt reads the names from the
-// definitions of CATALOGO_FICHAS below, one set to a line.
+// Each picture is a square of its game's cell side. For dense screens each is
+// also drawn 2 to ESCALA_FICHAS times as large, in a file named after it
+// ("fichaA@2x.bmp"). This header needs nothing but the standard library, so
+// the program that draws the pictures uses it without any window library;
+// tools/CMakeLists.txt reads the names from the definitions of CATALOGO_FICHAS
+// below, one set to a line, and the largest factor from ESCALA_FICHAS.
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 // The positions of the pictures in each game's set.
 enum ImagenFicha : std::size_t { IMAGEN_A = 0, IMAGEN_B = 1, IMAGEN_N = 2, IMAGEN_PASAR = 3 };
@@ -38,5 +41,18 @@ inline constexpr const FichasJuego& FICHAS_CONECTA4 = CATALOGO_FICHAS[0];
 inline constexpr const FichasJuego& FICHAS_3RAYA = CATALOGO_FICHAS[1];
 // The further picture, IMAGEN_PASAR, is the pass button.
 inline constexpr const FichasJuego& FICHAS_OTELO = CATALOGO_FICHAS[2];
+
+// Every picture is also drawn at 2, 3... up to this many times its size.
+inline constexpr unsigned ESCALA_FICHAS = 3;
+
+// The file of a picture drawn n times as large: "@<n>x" before the extension
+// of fichero; fichero itself for n = 1.
+inline std::string ficheroAEscala(const std::string& fichero, unsigned n)
+{
+    if (n == 1) return fichero;
+    const std::string::size_type punto = fichero.rfind('.');
+    const std::string marca = "@" + std::to_string(n) + "x";
+    return punto == std::string::npos ? fichero + marca : fichero.substr(0, punto) + marca + fichero.substr(punto);
+}
 
 #endif

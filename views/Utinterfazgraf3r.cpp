@@ -2,6 +2,8 @@
 
 void tInterfazGraf3R::dibujar(tJuegoLogT2* juego)
 {
-    if (juego)
-        dibujarComun(*juego, PUNTOS, FICHAS_3RAYA);
+    if (!juego)
+        return;
+    dibujarComun(*juego, PUNTOS, FICHAS_3RAYA);
+    dibujarMarca();
 }

@@ -17,6 +17,11 @@ public:
 
     static constexpr unsigned LADO = FICHAS_3RAYA.lado;
     static constexpr int PUNTOS = 10;
+
+    // The mark moves over the cells, from the centre.
+    Casilla inicioMarca() override { return {1, 1}; }
+    Casilla pasoMarca(Casilla desde, Direccion direccion) override { return pasoEnRejilla(desde, direccion, 3, 3); }
+    Zona zonaDeMarca(Casilla c) override { return {int(c.x * LADO), int(c.y * LADO), int(LADO), int(LADO)}; }
 };
 
 #endif

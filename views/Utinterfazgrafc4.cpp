@@ -2,6 +2,8 @@
 
 void tInterfazGrafC4::dibujar(tJuegoLogT2* juego)
 {
-    if (juego)
-        dibujarComun(*juego, PUNTOS, FICHAS_CONECTA4);
+    if (!juego)
+        return;
+    dibujarComun(*juego, PUNTOS, FICHAS_CONECTA4);
+    dibujarMarca();
 }

@@ -19,6 +19,11 @@ public:
 
     static constexpr unsigned LADO = FICHAS_CONECTA4.lado;
     static constexpr int PUNTOS = 18;
+
+    // The mark picks a column: Left and Right move it, from the fourth.
+    Casilla inicioMarca() override { return {3, 0}; }
+    Casilla pasoMarca(Casilla desde, Direccion direccion) override { return pasoEnRejilla(desde, direccion, 8, 1); }
+    Zona zonaDeMarca(Casilla c) override { return {int(c.x * LADO), 0, int(LADO), int(dameAlto())}; }
 };
 
 #endif

@@ -22,6 +22,12 @@ public:
 
     static constexpr unsigned LADO = FICHAS_OTELO.lado;
     static constexpr int PUNTOS = 10;
+
+    // The mark moves over the playing area, from its centre; Right from its
+    // last column reaches the pass picture, and Left leads back to the row it came from.
+    Casilla inicioMarca() override;
+    Casilla pasoMarca(Casilla desde, Direccion direccion) override;
+    Zona zonaDeMarca(Casilla c) override;
 };
 
 // The counts line: "J1: 02 J2: 02" at the start of a game.

@@ -1,7 +1,13 @@
 #include "views/Utinterfazgraft2.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+
+#include "platform/Escala.h"
+
+// Every factor a window can be drawn at has its pictures.
+static_assert(ESCALA_FICHAS == unsigned(ESCALA_MAXIMA), "the pictures are drawn for every factor of the windows");
 
 tBMP::tBMP(std::string nombreFichero) : imagen(cargarImagen(nombreFichero)) {}
 
@@ -53,19 +59,30 @@ std::string mensajeNoCargada(const std::string& fichero, const std::vector<std::
 
 }  // namespace
 
-bool ConjuntoImagenes::cargar(const std::vector<std::string>& lugares, std::string& mensajeError)
+bool ConjuntoImagenes::cargar(const std::vector<std::string>& lugares, std::string& mensajeError, int escala)
 {
     liberar();
     for (const char* fichero : *fichas) {
         std::unique_ptr<tBMP> bmp;
+        const std::string* hallada = nullptr;
         for (const std::string& lugar : lugares) {
             bmp = std::make_unique<tBMP>(rutaEn(lugar, fichero));
-            if (bmp->dameImagen())
+            if (bmp->dameImagen()) {
+                hallada = &lugar;
                 break;
+            }
         }
-        if (!bmp || !bmp->dameImagen()) {
+        if (!hallada) {
             mensajeError = mensajeNoCargada(fichero, lugares);
             return false;
+        }
+        // The larger drawing only from beside the picture itself, so that a
+        // picture put in the program's way is never shown as another one. A
+        // missing or unsound one leaves the canvas to enlarge the picture.
+        if (escala > 1) {
+            PixelesRGB grande;
+            if (cargarPixelesBMP(rutaEn(*hallada, ficheroAEscala(fichero, unsigned(escala))), grande))
+                bmp->dameImagen()->ponerAmpliada(escala, std::move(grande));
         }
         cargadas.push_back(std::move(bmp));
     }
@@ -108,7 +125,7 @@ ConjuntoImagenes& imagenesDe(const FichasJuego& fichas)
     throw std::invalid_argument("no es un conjunto del catálogo de fichas");
 }
 
-bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensajeError)
+bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensajeError, int escala)
 {
     std::vector<std::string> lugares{""};
     if (!dirEjecutable.empty()) {
@@ -116,7 +133,7 @@ bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensaje
         lugares.push_back(dirEjecutable + "/../share/tablexo");
     }
     for (ConjuntoImagenes& conjunto : conjuntosJuegos())
-        if (!conjunto.cargar(lugares, mensajeError)) {
+        if (!conjunto.cargar(lugares, mensajeError, escala)) {
             liberarImagenesJuegos();
             return false;
         }
@@ -188,4 +205,87 @@ void tInterfazGrafT2::dibujarImagen(int x, int y, const Imagen* imagen)
 {
     if (imagen)
         lienzo->dibujarImagen(x, y, *imagen);
+}
+
+// ---- the keyboard's mark ----
+
+namespace {
+
+// The width of each band of the mark: a 25th of what it covers, at least 2 pixels.
+constexpr int GROSOR_MINIMO_MARCA = 2;
+constexpr int PARTES_POR_GROSOR_MARCA = 25;
+
+}  // namespace
+
+Casilla& tInterfazGrafT2::posicionMarca()
+{
+    if (!marcaColocada) {
+        marca = inicioMarca();
+        marcaColocada = true;
+    }
+    return marca;
+}
+
+bool tInterfazGrafT2::mostrarMarca()
+{
+    posicionMarca();
+    const bool estaba = marcaVisible;
+    marcaVisible = true;
+    return !estaba;
+}
+
+void tInterfazGrafT2::moverMarca(Direccion direccion)
+{
+    if (mostrarMarca())
+        return;
+    marca = pasoMarca(posicionMarca(), direccion);
+}
+
+bool tInterfazGrafT2::ocultarMarca()
+{
+    const bool estaba = marcaVisible;
+    marcaVisible = false;
+    return estaba;
+}
+
+Zona tInterfazGrafT2::zonaMarca()
+{
+    return zonaDeMarca(posicionMarca());
+}
+
+void tInterfazGrafT2::puntoMarca(unsigned& px, unsigned& py)
+{
+    const Zona z = zonaMarca();
+    px = unsigned(z.x + z.ancho / 2);
+    py = unsigned(z.y + z.alto / 2);
+}
+
+Casilla tInterfazGrafT2::pasoEnRejilla(Casilla desde, Direccion direccion, unsigned columnas, unsigned filas)
+{
+    Casilla c = desde;
+    switch (direccion) {
+    case Direccion::IZQUIERDA:
+        if (c.x > 0) --c.x;
+        break;
+    case Direccion::DERECHA:
+        if (c.x + 1 < columnas) ++c.x;
+        break;
+    case Direccion::ARRIBA:
+        if (c.y > 0) --c.y;
+        break;
+    case Direccion::ABAJO:
+        if (c.y + 1 < filas) ++c.y;
+        break;
+    }
+    return c;
+}
+
+void tInterfazGrafT2::dibujarMarca()
+{
+    if (!marcaVisible)
+        return;
+    const Zona z = zonaMarca();
+    const int g = std::max(GROSOR_MINIMO_MARCA, std::min(z.ancho, z.alto) / PARTES_POR_GROSOR_MARCA);
+    lienzo->contorno(z.x, z.y, z.ancho, z.alto, g, COLOR_MARCA_CLARO);
+    lienzo->contorno(z.x + g, z.y + g, z.ancho - 2 * g, z.alto - 2 * g, g, COLOR_MARCA_OSCURO);
 }

@@ -25,6 +25,7 @@ public:
 
     // The picture; null when the file was missing or not a BMP, and after destruction.
     const Imagen* dameImagen() const { return imagen.get(); }
+    Imagen* dameImagen() { return imagen.get(); }
 
 private:
     std::unique_ptr<Imagen> imagen;
@@ -38,8 +39,10 @@ public:
     // Loads every picture, each from the first of lugares (folders, "" being
     // the current one) where it loads. False, with a message naming the file
     // and every place looked at, when one cannot be loaded anywhere; the
-    // pictures loaded before it stay until liberar().
-    bool cargar(const std::vector<std::string>& lugares, std::string& mensajeError);
+    // pictures loaded before it stay until liberar(). With escala above 1,
+    // each picture also takes its drawing escala times as large from its own
+    // folder, where that is there and of that size; without it, it loads all the same.
+    bool cargar(const std::vector<std::string>& lugares, std::string& mensajeError, int escala = 1);
     // Frees the pictures in the reverse order of loading.
     void liberar();
     // Picture i, or null when it is not loaded.
@@ -56,15 +59,34 @@ ConjuntoImagenes& imagenesDe(const FichasJuego& fichas);
 
 // Loads the pictures of the three games, in the catalogue's order, looking
 // for each file in the current directory, then in dirEjecutable, then in
-// dirEjecutable/../share/tablexo.
+// dirEjecutable/../share/tablexo, and for a screen of factor escala also
+// each picture's drawing at that size (ConjuntoImagenes::cargar).
 // On failure it frees whatever it had loaded, returns false and leaves in
 // mensajeError a message (Spanish) naming the file and the places searched.
-bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensajeError);
+bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensajeError, int escala = 1);
 // Frees every game's pictures, in the reverse order of loading.
 void liberarImagenesJuegos();
 
 // The strip below the board that holds the status lines.
 constexpr unsigned ALTO_FRANJA_ESTADO = 50;
+
+// The ways the keyboard's mark moves over a board.
+enum class Direccion { IZQUIERDA, DERECHA, ARRIBA, ABAJO };
+
+// A rectangle of the view, in its pixels.
+struct Zona {
+    int x, y, ancho, alto;
+};
+
+inline bool operator==(const Zona& a, const Zona& b)
+{
+    return a.x == b.x && a.y == b.y && a.ancho == b.ancho && a.alto == b.alto;
+}
+
+// The mark is a light band around a dark one, so that it reads on dark
+// boards and pieces as on light ones.
+constexpr Color COLOR_MARCA_CLARO = 0xFFFFFF;
+constexpr Color COLOR_MARCA_OSCURO = 0x000000;
 
 class tInterfazGrafT2 {
 public:
@@ -87,6 +109,31 @@ public:
     // The cell under (px, py); outside the board for a point outside it.
     Casilla casillaEn(unsigned px, unsigned py);
 
+    // The mark with which the board is played from the keyboard: a cell (a
+    // column in Connect 4) drawn with an outline. It is hidden until it is
+    // shown or moved; while it shows, dibujar draws it over the board.
+    // Shows the mark where it stands; false if it showed already.
+    bool mostrarMarca();
+    // Shows the mark if it is hidden, or moves it one step in direccion; a
+    // step off the board leaves it where it is.
+    void moverMarca(Direccion direccion);
+    // Hides the mark, which keeps its place; true if it was showing.
+    bool ocultarMarca();
+    bool hayMarca() const { return marcaVisible; }
+    // What the mark covers on the view, where it stands.
+    Zona zonaMarca();
+    // The point at the centre of what the mark covers, which casillaEn maps
+    // to the cell the mark stands for: where a click would play it.
+    void puntoMarca(unsigned& px, unsigned& py);
+
+    // Each view's mark. Where the mark stands before its first move.
+    virtual Casilla inicioMarca() = 0;
+    // Where one step in direccion takes the mark from desde (desde itself
+    // where it cannot go).
+    virtual Casilla pasoMarca(Casilla desde, Direccion direccion) = 0;
+    // What the mark covers when it stands at c.
+    virtual Zona zonaDeMarca(Casilla c) = 0;
+
 protected:
     // The drawing every view does: brush and font ("Arial", puntos, black on
     // the button face), the status line, the second line below it when
@@ -94,6 +141,11 @@ protected:
     // picture A, B or N of fichas, each a square of fichas.lado pixels.
     void dibujarComun(const tJuegoLogT2& juego, int puntos, const FichasJuego& fichas,
                       const std::string& segundaLinea = "");
+    // One step over a grid of columnas by filas cells, stopping at its edges.
+    static Casilla pasoEnRejilla(Casilla desde, Direccion direccion, unsigned columnas, unsigned filas);
+    // The mark's outline, if it shows: the last thing each view draws.
+    void dibujarMarca();
+
     // The picture at (x, y); nothing when it is not loaded.
     void dibujarImagen(int x, int y, const Imagen* imagen);
 
@@ -106,6 +158,13 @@ private:
     void escribirCentrado(const std::string& texto, int y);
     // Every cell of the board with its picture A, B or N of fichas.
     void dibujarCasillas(const tJuegoLogT2& juego, const FichasJuego& fichas);
+
+    // Where the mark stands, once it has been shown.
+    Casilla& posicionMarca();
+
+    Casilla marca{};
+    bool marcaColocada = false;
+    bool marcaVisible = false;
 };
 
 #endif

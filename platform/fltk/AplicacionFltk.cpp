@@ -2,15 +2,20 @@
 // program's message box and file dialogs are in files of their own.
 
 #include <FL/Fl.H>
+#include <FL/Fl_Image.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
+#include "platform/Escala.h"
 #include "platform/Formulario.h"
 #include "platform/fltk/CierresAplazados.h"
 #include "platform/fltk/Interno.h"
@@ -30,13 +35,50 @@ int despacharConArreglos(int evento, Fl_Window* ventana)
     return despacharEvento(evento, ventana);
 }
 
+constexpr int BYTES_POR_PIXEL_ICONO = 4;  // red, green, blue, opacity
+
+// Every window shown from now on carries the icon (FLTK puts it in the
+// window's _NET_WM_ICON, where taskbars and switchers look); the pixels are
+// the program's own, kept alive by it.
+void ponerIcono(const std::vector<ImagenIcono>& icono)
+{
+    static std::vector<std::unique_ptr<Fl_RGB_Image>> imagenes;
+    imagenes.clear();
+    std::vector<const Fl_RGB_Image*> tamanos;
+    for (const ImagenIcono& i : icono) {
+        if (i.lado <= 0 || !i.rgba) continue;
+        imagenes.push_back(std::make_unique<Fl_RGB_Image>(i.rgba, i.lado, i.lado, BYTES_POR_PIXEL_ICONO));
+        tamanos.push_back(imagenes.back().get());
+    }
+    Fl_Window::default_icons(tamanos.data(), static_cast<int>(tamanos.size()));
+}
+
+// FLTK's own normal font size, at factor 1.
+constexpr Fl_Fontsize TAMANO_NORMAL = 14;
+
+int escalaFijada = 0;
+
 }  // namespace
 
-Aplicacion::Aplicacion(std::string nombre)
+void fijarEscala(int n) { escalaFijada = n; }
+
+int escalaPantalla()
+{
+    static const int escala = escalaElegida(
+        AvisosEscala{escalaFijada, std::getenv("TABLEXO_ESCALA"), std::getenv("GDK_SCALE"), recursosX11()});
+    return escala;
+}
+
+Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono> icono)
 {
     ponerNombre(std::move(nombre));
     Fl::event_dispatch(despacharConArreglos);
     Fl::background(CARA_BOTON_R, CARA_BOTON_G, CARA_BOTON_B);
+    ponerIcono(icono);
+    // On a dense screen FLTK's normal size is the factor's: every widget FLTK
+    // makes takes it for its texts (its own chooser, boxes and tooltips among
+    // them), and an open menu keeps room by it for a submenu's arrow.
+    FL_NORMAL_SIZE = TAMANO_NORMAL * escalaPantalla();
 }
 
 Aplicacion::~Aplicacion() { procesarPendientes(); }

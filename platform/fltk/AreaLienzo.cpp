@@ -47,7 +47,7 @@ Fl_Font caraDe(const std::string& nombre)
 
 }  // namespace
 
-AreaLienzo::AreaLienzo(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) {}
+AreaLienzo::AreaLienzo(int x, int y, int w, int h, int escala) : Fl_Widget(x, y, w, h), factor(std::max(escala, 1)) {}
 
 AreaLienzo::~AreaLienzo()
 {
@@ -76,6 +76,11 @@ void AreaLienzo::liberarBuffer()
 
 void AreaLienzo::mostrarZona(int zx, int zy, int zw, int zh)
 {
+    mostrarPixeles(px(zx), px(zy), px(zw), px(zh));
+}
+
+void AreaLienzo::mostrarPixeles(int zx, int zy, int zw, int zh)
+{
     Fl_Window* ventana = window();
     if (!pixmap || !ventana || !ventana->shown() || !visible_r())
         return;
@@ -87,7 +92,7 @@ void AreaLienzo::mostrarZona(int zx, int zy, int zw, int zh)
 void AreaLienzo::mostrar()
 {
     buffer();
-    mostrarZona(0, 0, w(), h());
+    mostrarPixeles(0, 0, w(), h());
 }
 
 void AreaLienzo::draw()
@@ -106,13 +111,13 @@ void AreaLienzo::resize(int nx, int ny, int nw, int nh)
 void AreaLienzo::redimensionar(int nw, int nh)
 {
     size(nw, nh);
-    rellenarBuffer(0, 0, w(), h(), COLOR_CARA_BOTON);
+    rellenarPixeles(0, 0, w(), h(), COLOR_CARA_BOTON);
     redraw();
 }
 
 void AreaLienzo::limpiar(Color c)
 {
-    rellenarBuffer(0, 0, w(), h(), c);
+    rellenarPixeles(0, 0, w(), h(), c);
     mostrar();
 }
 
@@ -122,7 +127,23 @@ void AreaLienzo::rellenar(int rx, int ry, int ancho, int alto)
     mostrarZona(rx, ry, ancho, alto);
 }
 
+void AreaLienzo::contorno(int cx, int cy, int ancho, int alto, int grosor, Color c)
+{
+    if (ancho <= 0 || alto <= 0 || grosor <= 0) return;
+    const int g = std::min(grosor, std::min(ancho, alto) / 2 + 1);  // a band never wider than the rectangle
+    rellenarBuffer(cx, cy, ancho, g, c);
+    rellenarBuffer(cx, cy + alto - g, ancho, g, c);
+    rellenarBuffer(cx, cy, g, alto, c);
+    rellenarBuffer(cx + ancho - g, cy, g, alto, c);
+    mostrarZona(cx, cy, ancho, alto);
+}
+
 void AreaLienzo::rellenarBuffer(int rx, int ry, int ancho, int alto, Color c)
+{
+    rellenarPixeles(px(rx), px(ry), px(ancho), px(alto), c);
+}
+
+void AreaLienzo::rellenarPixeles(int rx, int ry, int ancho, int alto, Color c)
 {
     Fl_Offscreen b = buffer();
     fl_begin_offscreen(b);
@@ -139,7 +160,7 @@ void AreaLienzo::colorPincel(Color c)
 void AreaLienzo::fuente(const std::string& nombre, int puntos, Color c)
 {
     caraFuente = caraDe(nombre);
-    pixelesFuente = pixelesDePuntos(puntos);
+    pixelesFuente = pixelesDePuntos(puntos) * factor;
     colorFuente = c;
 }
 
@@ -152,38 +173,48 @@ void AreaLienzo::ponerFuente() const
 int AreaLienzo::anchoTexto(const std::string& texto)
 {
     ponerFuente();
-    return int(fl_width(texto.c_str(), int(texto.size())) + 0.5);
+    return int(fl_width(texto.c_str(), int(texto.size())) / factor + 0.5);
 }
 
 int AreaLienzo::altoTexto(const std::string&)
 {
     ponerFuente();
-    return fl_height();
+    return (fl_height() + factor / 2) / factor;
 }
 
 void AreaLienzo::escribirTexto(int tx, int ty, const std::string& texto)
 {
-    const int ancho = anchoTexto(texto);
-    const int alto = altoTexto(texto);
+    // The box in screen pixels, as the font measures at its scaled size.
+    ponerFuente();
+    const int ancho = int(fl_width(texto.c_str(), int(texto.size())) + 0.5);
+    const int alto = fl_height();
+    const int x = px(tx), y = px(ty);
     Fl_Offscreen b = buffer();
     fl_begin_offscreen(b);
     ponerColor(pincel);
-    fl_rectf(tx, ty, ancho, alto);
+    fl_rectf(x, y, ancho, alto);
     ponerFuente();
     ponerColor(colorFuente);
     // FLTK places the baseline; the box's top is ascent above it.
-    fl_draw(texto.c_str(), int(texto.size()), tx, ty + fl_height() - fl_descent());
+    fl_draw(texto.c_str(), int(texto.size()), x, y + fl_height() - fl_descent());
     fl_end_offscreen();
-    mostrarZona(tx, ty, ancho, alto);
+    mostrarPixeles(x, y, ancho, alto);
 }
 
 void AreaLienzo::dibujarImagen(int ix, int iy, const Imagen& imagen)
 {
-    const PixelesRGB& p = imagen.pixeles();
-    if (p.ancho <= 0 || p.alto <= 0 || p.rgb.size() < std::size_t(p.ancho) * std::size_t(p.alto) * 3) return;
+    // The picture drawn at the factor's size where there is one; else each
+    // of its pixels made a block, sharp if coarse.
+    const PixelesRGB* p = factor == 1 ? &imagen.pixeles() : imagen.ampliada(factor);
+    PixelesRGB bloques;
+    if (!p) {
+        bloques = ampliarPixeles(imagen.pixeles(), factor);
+        p = &bloques;
+    }
+    if (p->ancho <= 0 || p->alto <= 0 || p->rgb.size() < std::size_t(p->ancho) * std::size_t(p->alto) * 3) return;
     Fl_Offscreen b = buffer();
     fl_begin_offscreen(b);
-    fl_draw_image(p.rgb.data(), ix, iy, p.ancho, p.alto, 3);
+    fl_draw_image(p->rgb.data(), px(ix), px(iy), p->ancho, p->alto, 3);
     fl_end_offscreen();
-    mostrarZona(ix, iy, imagen.ancho(), imagen.alto());
+    mostrarPixeles(px(ix), px(iy), p->ancho, p->alto);
 }

@@ -1,5 +1,8 @@
 // A program window over FLTK: a fixed-size Fl_Window holding the menu bar
-// and, below it, the client area, which is the window's canvas.
+// and, below it, the client area, which is the window's canvas. On a dense
+// screen (escalaPantalla) the window is drawn larger: sizes and positions
+// given to it are multiplied by the factor, those it reports and the mouse's
+// points are divided by it, so the program sees the same window anywhere.
 
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Item.H>
@@ -20,25 +23,66 @@ namespace {
 Fl_Window* enCurso = nullptr;
 
 constexpr int ALTO_MENU = 25;
+constexpr int TAMANO_MENU = 14;  // the bar's font, FLTK's normal size
 
-// The client area: a canvas that reports mouse releases in its own coordinates.
+// The canvas's unit for a length of v screen pixels, rounded down (also below 0).
+int enUnidades(int v, int escala)
+{
+    return v >= 0 ? v / escala : -((-v + escala - 1) / escala);
+}
+
+// The Tecla of the key just pressed; false for any other key, or one held
+// with Alt, Ctrl, Shift or the logo key (the menus' access keys among them).
+bool teclaPulsada(Tecla& t)
+{
+    if (Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META)) return false;
+    switch (Fl::event_key()) {
+    case FL_Left: t = Tecla::IZQUIERDA; return true;
+    case FL_Right: t = Tecla::DERECHA; return true;
+    case FL_Up: t = Tecla::ARRIBA; return true;
+    case FL_Down: t = Tecla::ABAJO; return true;
+    case FL_Enter:
+    case FL_KP_Enter: t = Tecla::INTRO; return true;
+    case ' ': t = Tecla::ESPACIO; return true;
+    default: return false;
+    }
+}
+
+// The client area: a canvas that reports mouse releases in its own
+// coordinates, and the keys of Tecla. It takes the window's keyboard focus,
+// so that FLTK does not spend the arrows moving the focus between widgets;
+// keys reach it as shortcuts too, whichever widget has the focus. An open
+// menu holds every key itself.
 class AreaCliente : public AreaLienzo {
 public:
-    AreaCliente(Formulario& f, int x, int y, int w, int h) : AreaLienzo(x, y, w, h), dueno(f) {}
+    AreaCliente(Formulario& f, int x, int y, int w, int h, int escala) : AreaLienzo(x, y, w, h, escala), dueno(f) {}
 
     int handle(int evento) override
     {
-        if (evento == FL_PUSH) return 1;  // so that the release comes here too
-        if (evento == FL_RELEASE) {
-            const int px = Fl::event_x() - x();
-            const int py = Fl::event_y() - y();
-            Formulario& f = dueno;
+        Formulario& f = dueno;
+        switch (evento) {
+        case FL_PUSH: return 1;  // so that the release comes here too
+        case FL_RELEASE: {
+            const int px = enUnidades(Fl::event_x() - x(), escala());
+            const int py = enUnidades(Fl::event_y() - y(), escala());
             despacharEn(window(), [&f, px, py] {
                 if (f.alSoltarRaton) f.alSoltarRaton(px, py);
             });
             return 1;
         }
-        return AreaLienzo::handle(evento);
+        case FL_FOCUS:
+        case FL_UNFOCUS: return 1;
+        case FL_KEYBOARD:
+        case FL_SHORTCUT: {
+            Tecla t{};
+            if (!teclaPulsada(t)) return 0;
+            despacharEn(window(), [&f, t] {
+                if (f.alPulsarTecla) f.alPulsarTecla(t);
+            });
+            return 1;
+        }
+        default: return AreaLienzo::handle(evento);
+        }
     }
 
 private:
@@ -85,6 +129,7 @@ Formulario* formularioDe(const Fl_Window* ventana)
 }
 
 struct Formulario::Impl {
+    const int escala = escalaPantalla();
     std::string titulo;
     Fl_Window* ventana = nullptr;  // owns the bar and the area
     BarraMenu* barra = nullptr;
@@ -93,14 +138,18 @@ struct Formulario::Impl {
     std::vector<Fl_Menu_Item> elementos;  // the bar's menu, in FLTK's flat form
     std::map<const ElementoMenu*, std::size_t> indices;
 
+    // Screen pixels for a length in the program's units.
+    int px(int v) const { return v * escala; }
+
     // Sizes the window to a client area of ancho x alto, fixed.
     void dimensionar(int ancho, int alto)
     {
-        ventana->size_range(ancho, alto + ALTO_MENU, ancho, alto + ALTO_MENU);
-        ventana->size(ancho, alto + ALTO_MENU);
-        barra->resize(0, 0, ancho, ALTO_MENU);
-        area->redimensionar(ancho, alto);
-        area->resize(0, ALTO_MENU, ancho, alto);
+        const int w = px(ancho), h = px(alto), menu = px(ALTO_MENU);
+        ventana->size_range(w, h + menu, w, h + menu);
+        ventana->size(w, h + menu);
+        barra->resize(0, 0, w, menu);
+        area->redimensionar(w, h);
+        area->resize(0, menu, w, h);
     }
 
     // Appends the items of one level of the menu, each submenu closed by an empty item.
@@ -140,13 +189,16 @@ Formulario::Formulario(int ancho, int alto) : impl(new Impl)
 {
     Fl_Group* actual = Fl_Group::current();
     Fl_Group::current(nullptr);
-    impl->ventana = new Fl_Window(0, 0, ancho, alto + ALTO_MENU);
+    const int w = impl->px(ancho), h = impl->px(alto), menu = impl->px(ALTO_MENU);
+    impl->ventana = new Fl_Window(0, 0, w, h + menu);
     impl->ventana->xclass(Aplicacion::nombre().c_str());
-    impl->barra = new BarraMenu(0, 0, ancho, ALTO_MENU);
-    impl->area = new AreaCliente(*this, 0, ALTO_MENU, ancho, alto);
+    impl->barra = new BarraMenu(0, 0, w, menu);
+    // The bar's font, and with it the open menus' (their items take the bar's size).
+    impl->barra->textsize(impl->px(TAMANO_MENU));
+    impl->area = new AreaCliente(*this, 0, menu, w, h, impl->escala);
     impl->ventana->end();
     impl->ventana->resizable(nullptr);
-    impl->ventana->size_range(ancho, alto + ALTO_MENU, ancho, alto + ALTO_MENU);
+    impl->ventana->size_range(w, h + menu, w, h + menu);
     impl->ventana->callback(alPedirCierre, this);
     Fl_Group::current(actual);
 }
@@ -167,15 +219,20 @@ const std::string& Formulario::titulo() const { return impl->titulo; }
 
 void Formulario::ponerAnchoCliente(int ancho) { impl->dimensionar(ancho, altoCliente()); }
 void Formulario::ponerAltoCliente(int alto) { impl->dimensionar(anchoCliente(), alto); }
-int Formulario::anchoCliente() const { return impl->area->w(); }
-int Formulario::altoCliente() const { return impl->area->h(); }
+int Formulario::anchoCliente() const { return impl->area->w() / impl->escala; }
+int Formulario::altoCliente() const { return impl->area->h() / impl->escala; }
 
 // The position of the client area's top-left corner, menu bar included: FLTK
 // asks the window manager to keep it where it is put (static gravity) and the
-// manager draws its frame, of a size only it knows, around it.
-void Formulario::ponerPosicion(int izquierda, int arriba) { impl->ventana->position(izquierda, arriba); }
-int Formulario::izquierda() const { return impl->ventana->x(); }
-int Formulario::arriba() const { return impl->ventana->y(); }
+// manager draws its frame, of a size only it knows, around it. On a dense
+// screen a window the person put between two units reports the one left of
+// and above it.
+void Formulario::ponerPosicion(int izquierda, int arriba)
+{
+    impl->ventana->position(impl->px(izquierda), impl->px(arriba));
+}
+int Formulario::izquierda() const { return enUnidades(impl->ventana->x(), impl->escala); }
+int Formulario::arriba() const { return enUnidades(impl->ventana->y(), impl->escala); }
 
 void Formulario::ponerMenu(MenuPrincipal& menu)
 {

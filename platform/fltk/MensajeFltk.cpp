@@ -3,7 +3,9 @@
 // (the window manager keeps it above that window) and centred on that window,
 // and always wholly on the screen. FLTK's own fl_message does none of this:
 // it opens under the mouse pointer, over the board just played, and never
-// wraps, so a long path runs off the screen with the button.
+// wraps, so a long path runs off the screen with the button. On a dense
+// screen the box, its font and its button are as many times larger as the
+// windows (escalaPantalla).
 
 #include <FL/Fl.H>
 #include <FL/Fl_Return_Button.H>
@@ -32,6 +34,18 @@ constexpr int MARGEN = 20;
 constexpr int ANCHO_BOTON = 100;
 constexpr int ALTO_BOTON = 28;
 constexpr int MARGEN_PANTALLA = 40;  // room kept for the window manager's frame
+
+// The box's measures in screen pixels: the ones above times the factor.
+struct Medidas {
+    int tamano, anchoTextoMaximo, anchoTextoMinimo, margen, anchoBoton, altoBoton, margenPantalla;
+
+    explicit Medidas(int n)
+        : tamano(TAMANO * n), anchoTextoMaximo(ANCHO_TEXTO_MAXIMO * n), anchoTextoMinimo(ANCHO_TEXTO_MINIMO * n),
+          margen(MARGEN * n), anchoBoton(ANCHO_BOTON * n), altoBoton(ALTO_BOTON * n),
+          margenPantalla(MARGEN_PANTALLA * n)
+    {
+    }
+};
 
 int anchoDe(const std::string& s) { return anchoDeTexto(s); }
 
@@ -87,11 +101,14 @@ std::vector<std::string> partirEnLineas(const std::string& texto, int ancho)
 // The lines, drawn as they are: a label would read "@" and "&" as marks.
 class Texto : public Fl_Widget {
 public:
-    Texto(int x, int y, int w, int h, std::vector<std::string> l) : Fl_Widget(x, y, w, h), lineas(std::move(l)) {}
+    Texto(int x, int y, int w, int h, std::vector<std::string> l, int t)
+        : Fl_Widget(x, y, w, h), lineas(std::move(l)), tamano(t)
+    {
+    }
 
     void draw() override
     {
-        fl_font(FUENTE, TAMANO);
+        fl_font(FUENTE, tamano);
         fl_color(FL_FOREGROUND_COLOR);
         const int alto = fl_height();
         for (std::size_t i = 0; i < lineas.size(); ++i) {
@@ -102,6 +119,7 @@ public:
 
 private:
     std::vector<std::string> lineas;
+    int tamano;
 };
 
 void cerrarCaja(Fl_Widget* w, void*)
@@ -156,34 +174,37 @@ void mostrarMensaje(const std::string& texto)
     // A window closed while it blocked says nothing more.
     recogerCierresPedidos();
     if (cierrePendiente(ventanaEnCurso())) return;
+    const Medidas m(escalaPantalla());
     Fl_Window* dueno = duenoDeLaCaja();
     int px = 0, py = 0, pw = 0, ph = 0;
     Fl::screen_work_area(px, py, pw, ph, 0);
 
-    fl_font(FUENTE, TAMANO);
-    const int anchoMaximo = std::max(ANCHO_TEXTO_MINIMO, std::min(ANCHO_TEXTO_MAXIMO, pw - 2 * MARGEN - MARGEN_PANTALLA));
+    fl_font(FUENTE, m.tamano);
+    const int anchoMaximo =
+        std::max(m.anchoTextoMinimo, std::min(m.anchoTextoMaximo, pw - 2 * m.margen - m.margenPantalla));
     std::vector<std::string> lineas = partirEnLineas(texto, anchoMaximo);
     const int altoLinea = fl_height();
     // A text longer than the screen keeps its start and says that it goes on.
-    const int altoMaximo = ph - 3 * MARGEN - ALTO_BOTON - MARGEN_PANTALLA;
+    const int altoMaximo = ph - 3 * m.margen - m.altoBoton - m.margenPantalla;
     const std::size_t caben = static_cast<std::size_t>(std::max(1, altoMaximo / altoLinea));
     if (lineas.size() > caben) {
         lineas.resize(caben);
         lineas.back() += "…";
     }
-    int anchoTexto = ANCHO_TEXTO_MINIMO;
+    int anchoTexto = m.anchoTextoMinimo;
     for (const std::string& l : lineas) anchoTexto = std::max(anchoTexto, anchoDe(l));
     const int altoTexto = static_cast<int>(lineas.size()) * altoLinea;
 
-    const int ancho = anchoTexto + 2 * MARGEN;
-    const int alto = MARGEN + altoTexto + MARGEN + ALTO_BOTON + MARGEN;
+    const int ancho = anchoTexto + 2 * m.margen;
+    const int alto = m.margen + altoTexto + m.margen + m.altoBoton + m.margen;
     Fl_Group* actual = Fl_Group::current();
     Fl_Group::current(nullptr);
     Fl_Window caja(ancho, alto, Aplicacion::nombre().c_str());
     caja.xclass(Aplicacion::nombre().c_str());
-    new Texto(MARGEN, MARGEN, anchoTexto, altoTexto, std::move(lineas));
-    Fl_Return_Button* aceptar =
-        new Fl_Return_Button(ancho - MARGEN - ANCHO_BOTON, alto - MARGEN - ALTO_BOTON, ANCHO_BOTON, ALTO_BOTON, "Aceptar");
+    new Texto(m.margen, m.margen, anchoTexto, altoTexto, std::move(lineas), m.tamano);
+    Fl_Return_Button* aceptar = new Fl_Return_Button(ancho - m.margen - m.anchoBoton, alto - m.margen - m.altoBoton,
+                                                     m.anchoBoton, m.altoBoton, "Aceptar");
+    aceptar->labelsize(m.tamano);
     aceptar->callback(cerrarCaja);
     caja.end();
     Fl_Group::current(actual);

@@ -3,6 +3,11 @@
 // folder it shows, so a name typed at a person's speed comes out mangled.
 // Here the field keeps what is typed; Enter goes into a folder or takes the
 // name, which is then read against the folder the chooser shows.
+//
+// FLTK 1.3 lays the chooser out in fixed pixels. On a dense screen every one
+// of its widgets is placed and sized as many times larger as the program's
+// windows (escalaPantalla); their texts already take FLTK's normal size,
+// which the application sets for the factor.
 
 #include "platform/fltk/SelectorEnmendado.h"
 
@@ -15,6 +20,8 @@
 #include <FL/fl_ask.H>
 
 #include "ficheros/Rutas.h"
+#include "platform/Aplicacion.h"
+#include "platform/fltk/EtiquetaMostrarEntera.h"
 
 namespace {
 
@@ -61,6 +68,21 @@ Fl_Window* ventanaDe(const char* titulo)
     return nullptr;
 }
 
+// w and everything in it placed and sized n times larger (inside its
+// window; a window keeps its own place). Only the fields are set, child by
+// child: FLTK's resizing of a group would spread the change over its children
+// once more.
+void ampliar(Fl_Widget* w, int n)
+{
+    const int x = w->as_window() ? w->x() : w->x() * n;
+    const int y = w->as_window() ? w->y() : w->y() * n;
+    w->Fl_Widget::resize(x, y, w->w() * n, w->h() * n);
+    if (Fl_Group* g = w->as_group()) {
+        for (int i = 0; i < g->children(); ++i) ampliar(g->child(i), n);
+        g->init_sizes();  // later resizing starts from the new sizes
+    }
+}
+
 struct SelectorEnmendado {
     Fl_File_Chooser* selector;
     Fl_Window* ventana;
@@ -100,8 +122,11 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
                             guardar ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE, titulo);
     dialogo.preview(0);
     dialogo.ok_label(guardar ? "Guardar" : "Abrir");
+    const int n = escalaPantalla();
+    if (n > 1 && dialogo.newButton->window()) ampliar(dialogo.newButton->window(), n);
     dialogo.show();
     SelectorEnmendado s{&dialogo, ventanaDe(titulo), nullptr};
+    dejarSitioALasEtiquetas(s.ventana);  // "Mostrar:"
     Fl_File_Input* campo = s.ventana ? buscarDentro<Fl_File_Input>(s.ventana) : nullptr;
     if (campo) {
         s.aceptar = buscarDentro<Fl_Return_Button>(s.ventana);

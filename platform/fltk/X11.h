@@ -4,6 +4,8 @@
 // What the program asks of the X server that FLTK 1.3 has no call for. Each
 // has a file of its own, named for it.
 
+#include <string>
+
 class Fl_Window;
 
 // How far the window manager's frame reaches beyond a window's client area on
@@ -19,5 +21,9 @@ Marco marcoDe(Fl_Window* ventana);
 // Drops the clicks and keys that the X server queued while the program
 // blocked, so that they are not played once the loop runs again.
 void descartarEntrada();
+
+// The X resources of the display (opened here if need be): "name:\tvalue"
+// lines; empty without a display or resources.
+std::string recursosX11();
 
 #endif

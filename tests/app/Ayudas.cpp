@@ -97,6 +97,18 @@ int jugarHastaElFinal(TForm1& f, int maxJugadas)
     return clics;
 }
 
+void llevarMarcaA(TForm1& f, Casilla c)
+{
+    tJuegoLogT2* juego = InspectorTForm1::juegoActual(f);
+    const unsigned pasos = juego->numColumnas() + juego->numFilas();
+    for (unsigned i = 0; i <= pasos; ++i) {
+        simulacion::pulsarTecla(f, Tecla::IZQUIERDA);
+        simulacion::pulsarTecla(f, Tecla::ARRIBA);
+    }
+    for (unsigned i = 0; i < c.x; ++i) simulacion::pulsarTecla(f, Tecla::DERECHA);
+    for (unsigned i = 0; i < c.y; ++i) simulacion::pulsarTecla(f, Tecla::ABAJO);
+}
+
 namespace {
 
 std::vector<Casilla> columnas(const std::vector<unsigned>& cs)

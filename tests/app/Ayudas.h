@@ -76,6 +76,9 @@ public:
     void dibujar(tJuegoLogT2* juego) override { real->dibujar(juego); }
     unsigned dameAncho() override { return real->dameAncho(); }
     unsigned dameAlto() override { return real->dameAlto(); }
+    Casilla inicioMarca() override { return real->inicioMarca(); }
+    Casilla pasoMarca(Casilla desde, Direccion d) override { return real->pasoMarca(desde, d); }
+    Zona zonaDeMarca(Casilla c) override { return real->zonaDeMarca(c); }
 
 private:
     tInterfazGrafT2* real;  // owned
@@ -126,6 +129,10 @@ Casilla primeraJugadaValida(tJuegoLogT2& juego);
 // Plays the person's moves (the first legal one each time) by clicking until
 // the game is over or maxJugadas clicks; returns the clicks made.
 int jugarHastaElFinal(TForm1& f, int maxJugadas = 200);
+
+// Takes the keyboard's mark to cell c with the arrows alone (it shows with
+// the first), from wherever it stands: to the top-left corner, then across and down.
+void llevarMarcaA(TForm1& f, Casilla c);
 
 // A whole match that ends, from its first move to the move that ends it, and
 // the message that announces its end.

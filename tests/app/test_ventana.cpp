@@ -30,6 +30,13 @@ const std::string GANADO = "¡Felicidades! ¡Ha ganado!";
 const std::string PERDIDO = "Oooh, ¡ha perdido!";
 const std::string EMPATE = "¡Empate! Nadie ha ganado.";
 
+// The announcement of a game that is over: a draw, or the side it names.
+std::string anuncio(tJuegoLogT2& juego)
+{
+    if (juego.empate()) return EMPATE;
+    return juego.dameTurno() == JUGADOR1 ? GANADO : PERDIDO;
+}
+
 class Ventana : public PruebaVentana {
 protected:
     // A fresh match of juego against jugador with the person first, and a clean record.
@@ -147,8 +154,7 @@ TEST_P(PartidaCompleta, RunsToTheEndWithOneEndMessage)
     EXPECT_LE(respuestas, clics);
     EXPECT_EQ(simulacion::numPausas(), respuestas);
     EXPECT_EQ(simulacion::msPausados(), 1000 * respuestas);
-    EXPECT_EQ(simulacion::mensajes(),
-              std::vector<std::string>{juego->empate() ? EMPATE : juego->dameTurno() == JUGADOR1 ? GANADO : PERDIDO});
+    EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{anuncio(*juego)});
 
     // The history is the match: replayed from the start it is legal and ends where the board is.
     PartidaGuardada p;
@@ -167,6 +173,35 @@ TEST_P(PartidaCompleta, RunsToTheEndWithOneEndMessage)
     EXPECT_EQ(tablero(), final);
     EXPECT_EQ(I::historial(f).size(), historial.size());
     EXPECT_TRUE(simulacion::sucesos().empty());
+}
+
+// The same match played from the keyboard alone: arrows to the first legal
+// move (Connect 4's row stays where the piece falls, the pass is reached to
+// the right of Othello's board), then Enter or the space bar in turn.
+TEST_P(PartidaCompleta, RunsToTheEndFromTheKeyboard)
+{
+    const Enfrentamiento& e = GetParam();
+    empezar(f.*e.menuJuego, f.*e.menuJugador);
+    int jugadas = 0;
+    for (; jugadas < 200; ++jugadas) {
+        tJuegoLogT2* juego = I::juegoActual(f);
+        if (juego->finJuego()) break;
+        ASSERT_EQ(juego->dameTurno(), JUGADOR1);
+        const Casilla c = primeraJugadaValida(*juego);
+        llevarMarcaA(f, {c.x, e.juego == JUEGO_CONECTA4 ? 0 : c.y});
+        const std::size_t antes = I::historial(f).size();
+        simulacion::pulsarTecla(f, jugadas % 2 ? Tecla::ESPACIO : Tecla::INTRO);
+        const std::vector<Casilla> historial = I::historial(f);
+        ASSERT_GT(historial.size(), antes) << "the key did not play\n" << tablero();
+        const Casilla jugada = historial[antes];
+        EXPECT_EQ(jugada.x, c.x);
+        if (e.juego != JUEGO_CONECTA4) {
+            EXPECT_EQ(jugada.y, c.y);
+        }
+    }
+    tJuegoLogT2* juego = I::juegoActual(f);
+    ASSERT_TRUE(juego->finJuego()) << tablero();
+    EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{anuncio(*juego)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -337,6 +372,136 @@ TEST_F(Ventana, TheComputerRetriesAMoveTheGameRefuses)
     EXPECT_EQ(I::historial(f), (std::vector<Casilla>{{1, 1}, {2, 2}}));
     EXPECT_TRUE(simulacion::mensajes().empty());
     EXPECT_EQ(simulacion::numPausas(), 1);
+}
+
+// ---- keys ----
+
+// The marks drawn on the window's canvas since the record was last forgotten.
+std::size_t marcasDibujadas(VentanaPrueba& v) { return v.grabador().llamadas(LlamadaLienzo::CONTORNO).size(); }
+
+TEST_F(Ventana, EnterPlaysTheMarkedCellAsAClickThereDoes)
+{
+    // The same position, reached by a click in one window and by the keys in
+    // another: the same moves, pauses, messages and undo position.
+    struct Caso {
+        const char* nombre;
+        Casilla celda;  // where the person plays, after a first move at the centre
+    };
+    for (const Caso c : {Caso{"a free cell", {0, 2}}, Caso{"a taken cell", {1, 1}}}) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<Suceso> sucesos[2];
+        std::string tableros[2], anteriores[2];
+        std::vector<Casilla> historiales[2];
+        for (int porTeclado = 0; porTeclado < 2; ++porTeclado) {
+            VentanaPrueba v;
+            v.guionOrdenador = {en(2, 0), en(2, 2)};
+            simulacion::pulsarMenu(v.TresenRaya1);
+            simulacion::pulsarMenu(v.Bajo1);
+            simulacion::pulsarMenu(v.Usuario1);
+            pulsarCasilla(v, {1, 1});
+            simulacion::reiniciar();
+            if (porTeclado) {
+                llevarMarcaA(v, c.celda);
+                EXPECT_TRUE(simulacion::sucesos().empty());  // moving the mark plays nothing
+                simulacion::pulsarTecla(v, Tecla::INTRO);
+            } else {
+                pulsarCasilla(v, c.celda);
+            }
+            sucesos[porTeclado] = simulacion::sucesos();
+            tableros[porTeclado] = dibujo(*I::juegoActual(v));
+            anteriores[porTeclado] = dibujo(*I::juegoAnterior(v));
+            historiales[porTeclado] = I::historial(v);
+        }
+        ASSERT_EQ(sucesos[1].size(), sucesos[0].size());
+        for (std::size_t i = 0; i < sucesos[0].size(); ++i) {
+            EXPECT_EQ(sucesos[1][i].tipo, sucesos[0][i].tipo);
+            EXPECT_EQ(sucesos[1][i].texto, sucesos[0][i].texto);
+            EXPECT_EQ(sucesos[1][i].ms, sucesos[0][i].ms);
+        }
+        EXPECT_EQ(tableros[1], tableros[0]);
+        EXPECT_EQ(anteriores[1], anteriores[0]);
+        EXPECT_EQ(historiales[1], historiales[0]);
+    }
+}
+
+TEST_F(Ventana, TheMarkShowsWithTheFirstKeyAndGoesWithTheMouseOrANewMatch)
+{
+    // Without a match, keys do nothing.
+    for (Tecla t : {Tecla::IZQUIERDA, Tecla::INTRO, Tecla::ESPACIO}) simulacion::pulsarTecla(f, t);
+    EXPECT_TRUE(simulacion::sucesos().empty());
+    EXPECT_EQ(marcasDibujadas(f), 0u);
+
+    f.guionOrdenador = {en(0, 0), en(0, 1), en(0, 2)};
+    empezar(f.TresenRaya1, f.Bajo1);
+    f.grabador().olvidar();
+    // Enter with the mark hidden only shows it, at the centre.
+    simulacion::pulsarTecla(f, Tecla::INTRO);
+    EXPECT_TRUE(I::historial(f).empty());
+    EXPECT_TRUE(simulacion::sucesos().empty());
+    ASSERT_EQ(marcasDibujadas(f), 2u);
+    EXPECT_EQ(f.grabador().llamadas(LlamadaLienzo::CONTORNO)[0].x, 150);
+    simulacion::pulsarTecla(f, Tecla::ESPACIO);  // now it plays there
+    EXPECT_EQ(I::historial(f), (std::vector<Casilla>{{1, 1}, {0, 0}}));
+
+    // The mark stays over the computer's reply, for the next move.
+    f.grabador().olvidar();
+    simulacion::pulsarTecla(f, Tecla::DERECHA);
+    ASSERT_EQ(marcasDibujadas(f), 2u);
+    EXPECT_EQ(f.grabador().llamadas(LlamadaLienzo::CONTORNO)[0].x, 300);
+
+    // A click puts it away: the board is drawn again without it.
+    f.grabador().olvidar();
+    pulsarCasilla(f, {2, 2});
+    EXPECT_EQ(I::historial(f).size(), 4u);
+    EXPECT_EQ(marcasDibujadas(f), 0u);
+    EXPECT_FALSE(f.grabador().llamadas(LlamadaLienzo::TEXTO).empty());  // drawn again
+
+    // A click that plays nothing puts it away as well.
+    simulacion::pulsarTecla(f, Tecla::ARRIBA);
+    simulacion::pulsarMenu(f.Deshacer1);
+    f.grabador().olvidar();
+    simulacion::reiniciar();
+    simulacion::soltarRaton(f, 10, 470);  // below the board
+    EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{"Movimiento no válido."});
+    EXPECT_EQ(marcasDibujadas(f), 0u);
+    EXPECT_FALSE(f.grabador().llamadas(LlamadaLienzo::TEXTO).empty());  // drawn again
+
+    // A new match starts without it.
+    simulacion::pulsarTecla(f, Tecla::ABAJO);
+    simulacion::pulsarMenu(f.Usuario1);
+    f.grabador().olvidar();
+    f.repintar();
+    EXPECT_EQ(marcasDibujadas(f), 0u);
+}
+
+TEST_F(Ventana, KeysAfterTheEndOrWithTheComputerToMoveChangeNothing)
+{
+    f.guionOrdenador = {en(0, 1), en(1, 1), JugadaGuion{JugadaGuion::Tipo::EJUGADOR, {}}};
+    empezar(f.TresenRaya1, f.Bajo1);
+    for (const Casilla c : {Casilla{0, 0}, Casilla{1, 0}, Casilla{2, 0}}) {
+        llevarMarcaA(f, c);
+        simulacion::pulsarTecla(f, Tecla::INTRO);
+    }
+    ASSERT_TRUE(I::juegoActual(f)->finJuego());
+    simulacion::reiniciar();
+    const std::string final = tablero();
+    llevarMarcaA(f, {2, 2});
+    simulacion::pulsarTecla(f, Tecla::INTRO);
+    EXPECT_EQ(tablero(), final);
+    EXPECT_EQ(I::historial(f).size(), 5u);
+    EXPECT_TRUE(simulacion::sucesos().empty());
+
+    // The computer could not answer: the turn stays its own, and Enter is ignored like a click.
+    simulacion::pulsarMenu(f.Deshacer1);
+    llevarMarcaA(f, {2, 1});
+    simulacion::pulsarTecla(f, Tecla::INTRO);
+    EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{"Error del jugador."});
+    simulacion::reiniciar();
+    const std::string esperando = tablero();
+    llevarMarcaA(f, {2, 2});
+    simulacion::pulsarTecla(f, Tecla::ESPACIO);
+    EXPECT_EQ(tablero(), esperando);
+    EXPECT_TRUE(simulacion::sucesos().empty());
 }
 
 // ---- undo ----

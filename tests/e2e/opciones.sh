@@ -12,7 +12,7 @@ unset DISPLAY   # none of these may need one
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 version=$(sed -n 's/^project(Tablexo VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
-uso='Uso: tablexo [--help] [--version] [PARTIDA.jt2]'
+uso='Uso: tablexo [--help] [--version] [--escala=N] [PARTIDA.jt2]'
 fallos=0
 
 # caso <code> <stdout> <stderr> <arguments...>: each output is compared whole
@@ -49,6 +49,13 @@ caso 2 '' "tablexo: solo se abre una partida a la vez, y sobra «b.jt2».
 $uso" a.jt2 b.jt2
 caso 2 '' "~*sobra «-x.jt2»*" a.jt2 -- -x.jt2   # after --, a name even with a dash
 caso 2 '' "~*el nombre de la partida está vacío*" ''
+# The window's factor: a whole number from 1 to 3, given with "=".
+caso 0 "$ayuda" '' --escala=2 --help
+for mala in 0 4 -1 dos 2x '' ' 2'; do
+  caso 2 '' "tablexo: la escala «$mala» no es un número del 1 al 3.
+$uso" "--escala=$mala"
+done
+caso 2 '' "~*opción desconocida «--escala»*" --escala 2
 
 # An answer that cannot be written is no answer.
 for opcion in --help --version; do

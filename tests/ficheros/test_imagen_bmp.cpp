@@ -202,4 +202,46 @@ TEST(CargarImagen, TakesOnlyASoundRegularFileAndNeverBlocks)
     alarm(0);
 }
 
+// A picture made larger for a dense screen: each pixel an n x n block, and
+// a picture keeps a larger version only of exactly its size times n.
+TEST(AmpliarPixeles, EachPixelBecomesABlockOfItsColour)
+{
+    PixelesRGB p;
+    p.ancho = 2;
+    p.alto = 2;
+    p.rgb = {1, 2, 3, 4, 5, 6,  //
+             7, 8, 9, 10, 11, 12};
+    const PixelesRGB dos = ampliarPixeles(p, 2);
+    EXPECT_EQ(dos.ancho, 4);
+    EXPECT_EQ(dos.alto, 4);
+    const Bytes fila0 = {1, 2, 3, 1, 2, 3, 4, 5, 6, 4, 5, 6};
+    const Bytes fila2 = {7, 8, 9, 7, 8, 9, 10, 11, 12, 10, 11, 12};
+    Bytes esperado;
+    for (const Bytes* f : {&fila0, &fila0, &fila2, &fila2}) esperado.insert(esperado.end(), f->begin(), f->end());
+    EXPECT_EQ(dos.rgb, esperado);
+
+    const PixelesRGB tres = ampliarPixeles(p, 3);
+    EXPECT_EQ(tres.ancho, 6);
+    EXPECT_EQ(tres.rgb.size(), std::size_t(6 * 6 * 3));
+    EXPECT_EQ(Bytes(tres.rgb.end() - 3, tres.rgb.end()), (Bytes{10, 11, 12}));
+    EXPECT_EQ(ampliarPixeles(p, 1).rgb, p.rgb);
+    PixelesRGB corta = p;
+    corta.rgb.pop_back();
+    EXPECT_TRUE(ampliarPixeles(corta, 2).rgb.empty());
+    EXPECT_TRUE(ampliarPixeles(p, 0).rgb.empty());
+
+    Imagen imagen("p.bmp", p);
+    EXPECT_EQ(imagen.ampliada(2), nullptr);
+    EXPECT_FALSE(imagen.ponerAmpliada(2, tres)) << "3 times the size given as 2";
+    EXPECT_FALSE(imagen.ponerAmpliada(1, p));
+    EXPECT_FALSE(imagen.ponerAmpliada(2, corta));
+    EXPECT_TRUE(imagen.ponerAmpliada(3, tres));
+    EXPECT_TRUE(imagen.ponerAmpliada(2, dos));
+    ASSERT_NE(imagen.ampliada(2), nullptr);
+    EXPECT_EQ(imagen.ampliada(2)->rgb, dos.rgb);
+    EXPECT_EQ(imagen.ampliada(3)->ancho, 6);
+    EXPECT_EQ(imagen.ampliada(4), nullptr);
+    EXPECT_EQ(imagen.ancho(), 2) << "the picture itself stays as it is";
+}
+
 }  // namespace

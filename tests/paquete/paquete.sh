@@ -39,7 +39,12 @@ datos=$raiz/usr/share/tablexo
 id=io.github.tablexo.Tablexo
 [ -x "$prog" ] || fallo "no está /usr/games/tablexo"
 [ ! -e "$raiz/usr/bin" ] || fallo "el paquete tiene /usr/bin: $(ls "$raiz/usr/bin")"
-[ "$(ls "$datos" | wc -l)" -eq 10 ] || fallo "las imágenes en /usr/share/tablexo: $(ls "$datos")"
+# The ten pictures, each also drawn twice and three times as large.
+[ "$(ls "$datos" | wc -l)" -eq 30 ] || fallo "las imágenes en /usr/share/tablexo: $(ls "$datos")"
+for f in "$datos"/*.bmp; do
+  case $f in *@[23]x.bmp) continue ;; esac
+  [ -f "${f%.bmp}@2x.bmp" ] && [ -f "${f%.bmp}@3x.bmp" ] || fallo "$(basename "$f") sin sus tamaños mayores"
+done
 for f in applications/$id.desktop icons/hicolor/scalable/apps/$id.svg mime/packages/$id.xml \
          metainfo/$id.metainfo.xml man/man6/tablexo.6.gz doc/tablexo/copyright doc/tablexo/changelog.Debian.gz; do
   [ -f "$raiz/usr/share/$f" ] || fallo "no está /usr/share/$f"

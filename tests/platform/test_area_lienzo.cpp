@@ -1,5 +1,6 @@
 // The FLTK canvas in a real window on the given X display: what the views
-// draw must be on the screen at once, and survive an expose.
+// draw must be on the screen at once, and survive an expose; on a dense
+// screen it is drawn larger, sharp, and still measured in the program's units.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "games/Utjuegoconecta4.h"
 #include "platform/fltk/AreaLienzo.h"
@@ -37,9 +40,9 @@ protected:
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "needs an X display";
         std::string error;
-        ASSERT_TRUE(cargarImagenesJuegos(TABLEXO_BIN_DIR, error)) << error;
-        ventana = std::make_unique<Fl_Window>(0, 0, 400, 350, "Conecta 4");
-        area = new AreaLienzo(0, 0, 400, 350);  // owned by the window
+        ASSERT_TRUE(cargarImagenesJuegos(TABLEXO_BIN_DIR, error, escala)) << error;
+        ventana = std::make_unique<Fl_Window>(0, 0, 400 * escala, 350 * escala, "Conecta 4");
+        area = new AreaLienzo(0, 0, 400 * escala, 350 * escala, escala);  // owned by the window
         ventana->end();
     }
 
@@ -113,6 +116,7 @@ protected:
         EXPECT_FALSE(hayOscuro(0, 300, 40, 350)) << "nothing written far left";
     }
 
+    int escala = 1;
     std::unique_ptr<Fl_Window> ventana;
     AreaLienzo* area = nullptr;
     std::unique_ptr<unsigned char[]> pantalla;
@@ -163,6 +167,29 @@ TEST_F(AreaEnVentana, TextBoxIsFilledWithTheBrushIncludingTrailingSpaces)
     EXPECT_TRUE(hayOscuro(20, 20, 20 + sinEspacios, 20 + alto)) << "the letters";
 }
 
+TEST_F(AreaEnVentana, OutlineIsABandInsideTheRectangleOnTheScreenAtOnce)
+{
+    mostrarVentana();
+    area->limpiar(COLOR_CARA_BOTON);
+    area->contorno(100, 50, 50, 300, 2, 0xFFFFFF);
+    area->contorno(102, 52, 46, 296, 2, COLOR_NEGRO);
+    capturar();
+    struct Punto {
+        int x, y;
+        Color color;
+    };
+    const Punto puntos[] = {
+        {100, 50, 0xFFFFFF}, {101, 200, 0xFFFFFF}, {149, 349, 0xFFFFFF}, {125, 51, 0xFFFFFF},
+        {102, 52, COLOR_NEGRO}, {103, 200, COLOR_NEGRO}, {147, 347, COLOR_NEGRO}, {125, 346, COLOR_NEGRO},
+        {104, 54, COLOR_CARA_BOTON}, {125, 200, COLOR_CARA_BOTON}, {145, 345, COLOR_CARA_BOTON},  // inside
+        {99, 200, COLOR_CARA_BOTON}, {150, 200, COLOR_CARA_BOTON}, {125, 49, COLOR_CARA_BOTON},   // outside
+    };
+    for (const Punto& p : puntos) {
+        const Rgb c = en(p.x, p.y);
+        EXPECT_TRUE(igual(c, p.color)) << "(" << p.x << ", " << p.y << ") is " << c.r << "," << c.g << "," << c.b;
+    }
+}
+
 TEST_F(AreaEnVentana, ResizingGivesAFreshBufferOfTheNewSize)
 {
     mostrarVentana();
@@ -176,6 +203,98 @@ TEST_F(AreaEnVentana, ResizingGivesAFreshBufferOfTheNewSize)
     capturar();
     EXPECT_TRUE(igual(en(175, 280), COLOR_CARA_BOTON));
     EXPECT_TRUE(igual(en(445, 495), COLOR_CARA_BOTON));
+}
+
+// The same canvas on a screen of factor 2: a window of 800 x 700 pixels
+// that the views draw in as if it were 400 x 350.
+class AreaEnVentanaDoble : public AreaEnVentana {
+protected:
+    AreaEnVentanaDoble() { escala = 2; }
+
+    // The block of pixels (x, y, w, h) of the screen as they are.
+    std::vector<Rgb> bloque(int x0, int y0, int w, int h) const
+    {
+        std::vector<Rgb> v;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) v.push_back(en(x, y));
+        return v;
+    }
+};
+
+bool operator==(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+std::vector<Rgb> comoRgb(const PixelesRGB& p)
+{
+    std::vector<Rgb> v;
+    for (std::size_t i = 0; i + 2 < p.rgb.size(); i += 3) v.push_back({p.rgb[i], p.rgb[i + 1], p.rgb[i + 2]});
+    return v;
+}
+
+TEST_F(AreaEnVentanaDoble, TheViewsDrawingFillsTheWindowTwiceAsLarge)
+{
+    mostrarVentana();
+    dibujarPrimeraJugada();
+    capturar();
+    EXPECT_TRUE(rojo(en(350, 560))) << "picture A at (300, 500)";
+    EXPECT_TRUE(claro(en(156, 560))) << "an empty hole at (100, 500)";
+    EXPECT_TRUE(azul(en(102, 502))) << "the board around it";
+    EXPECT_TRUE(azul(en(798, 598))) << "the last cell's corner";
+    EXPECT_TRUE(hayOscuro(240, 600, 560, 700)) << "the status text below the board";
+    EXPECT_FALSE(hayOscuro(0, 600, 80, 700)) << "nothing written far left";
+}
+
+TEST_F(AreaEnVentanaDoble, APictureIsDrawnFromItsLargerDrawingOrElseInSharpBlocks)
+{
+    mostrarVentana();
+    const Imagen* a = imagenesDe(FICHAS_CONECTA4).imagen(IMAGEN_A);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->ampliada(2), nullptr) << "fichaA@2x.bmp loaded beside fichaA.bmp";
+    area->dibujarImagen(50, 0, *a);
+    // The same picture without its larger drawing.
+    Imagen sola(a->nombre(), a->pixeles());
+    area->dibujarImagen(150, 0, sola);
+    capturar();
+    EXPECT_TRUE(bloque(100, 0, 100, 100) == comoRgb(*a->ampliada(2))) << "the drawing at 100 pixels, as it is";
+    EXPECT_TRUE(bloque(300, 0, 100, 100) == comoRgb(ampliarPixeles(a->pixeles(), 2))) << "each pixel a 2 x 2 block";
+    EXPECT_FALSE(bloque(100, 0, 100, 100) == bloque(300, 0, 100, 100));
+}
+
+TEST_F(AreaEnVentanaDoble, RectanglesAndTextsAreTwiceAsLargeAndMeasuredAsAtFactorOne)
+{
+    mostrarVentana();
+    area->limpiar(COLOR_NEGRO);
+    area->colorPincel(COLOR_CARA_BOTON);
+    area->rellenar(10, 20, 30, 40);
+    capturar();
+    EXPECT_TRUE(igual(en(20, 40), COLOR_CARA_BOTON));
+    EXPECT_TRUE(igual(en(79, 119), COLOR_CARA_BOTON));
+    EXPECT_TRUE(igual(en(19, 40), COLOR_NEGRO));
+    EXPECT_TRUE(igual(en(80, 40), COLOR_NEGRO));
+    EXPECT_TRUE(igual(en(20, 39), COLOR_NEGRO));
+    EXPECT_TRUE(igual(en(20, 120), COLOR_NEGRO));
+
+    // The sizes the views get are those of factor 1, give or take rounding.
+    AreaLienzo sencilla(0, 0, 10, 10);
+    area->limpiar(COLOR_NEGRO);
+    for (AreaLienzo* a : {area, &sencilla}) a->fuente("Arial", 18, COLOR_NEGRO);
+    const std::string texto = "Turno: Jugador 1";
+    const int ancho = area->anchoTexto(texto), alto = area->altoTexto(texto);
+    EXPECT_NEAR(ancho, sencilla.anchoTexto(texto), 3);
+    EXPECT_NEAR(alto, sencilla.altoTexto(texto), 1);
+    EXPECT_GE(alto, 22);
+    EXPECT_LE(alto, 32);
+
+    // Written at (20, 20): its box from (40, 40), twice the size it reports.
+    area->escribirTexto(20, 20, texto);
+    capturar();
+    EXPECT_TRUE(igual(en(40, 40), COLOR_CARA_BOTON));
+    EXPECT_TRUE(igual(en(40 + 2 * ancho - 3, 40 + 2 * alto - 3), COLOR_CARA_BOTON));
+    EXPECT_TRUE(igual(en(39, 40), COLOR_NEGRO));
+    EXPECT_TRUE(igual(en(40 + 2 * ancho + 2, 40), COLOR_NEGRO));
+    EXPECT_TRUE(igual(en(40, 40 + 2 * alto + 2), COLOR_NEGRO));
+    EXPECT_TRUE(hayOscuro(40, 40, 40 + 2 * ancho, 40 + 2 * alto)) << "the letters";
+    // Letters twice as tall: the text's dark pixels reach well below where factor 1 would end.
+    EXPECT_TRUE(hayOscuro(40, 40 + alto + 4, 40 + 2 * ancho, 40 + 2 * alto));
 }
 
 }  // namespace

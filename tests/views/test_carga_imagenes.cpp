@@ -171,6 +171,47 @@ TEST_F(CargaImagenes, WithNoSoundCopyTheMessageSaysWhatEachPlaceHolds)
         EXPECT_NE(error.find(ruta.string() + " " + motivo), std::string::npos) << error;
 }
 
+// On a dense screen each picture also takes its drawing at the screen's
+// factor, from the folder the picture itself came from; where that is
+// missing or not of the right size, the picture loads all the same, without it.
+TEST_F(CargaImagenes, AtALargerFactorEachPictureTakesItsLargerDrawingFromBesideIt)
+{
+    const fs::path bin = carpetas.carpeta("prefijo/bin");
+    for (const FichasJuego& fichas : CATALOGO_FICHAS)
+        for (const char* f : fichas)
+            for (unsigned n = 1; n <= ESCALA_FICHAS; ++n)
+                fs::copy_file(fs::path(TABLEXO_BIN_DIR) / ficheroAEscala(f, n), bin / ficheroAEscala(f, n));
+    const std::string sinGrande = FICHA_B_C4, deOtroTamano = FICHAS_3RAYA[IMAGEN_N];
+    fs::remove(bin / ficheroAEscala(sinGrande, 2));
+    fs::copy_file(bin / deOtroTamano, bin / ficheroAEscala(deOtroTamano, 2), fs::copy_options::overwrite_existing);
+    // The hole in the current folder, which has no larger drawing beside it.
+    fs::copy_file(bin / HUECO_C4, HUECO_C4);
+
+    ASSERT_TRUE(cargarImagenesJuegos(bin.string(), error, 2)) << error;
+    for (const FichasJuego& fichas : CATALOGO_FICHAS)
+        for (std::size_t i = 0; i < fichas.cuantas; ++i) {
+            const Imagen* imagen = imagenesDe(fichas).imagen(i);
+            ASSERT_NE(imagen, nullptr) << fichas[i];
+            EXPECT_EQ(imagen->ancho(), int(fichas.lado)) << fichas[i];
+            const PixelesRGB* grande = imagen->ampliada(2);
+            if (fichas[i] == sinGrande || fichas[i] == deOtroTamano || fichas[i] == HUECO_C4) {
+                EXPECT_EQ(grande, nullptr) << fichas[i];
+            } else {
+                ASSERT_NE(grande, nullptr) << fichas[i];
+                EXPECT_EQ(grande->ancho, 2 * int(fichas.lado)) << fichas[i];
+                EXPECT_EQ(grande->alto, 2 * int(fichas.lado)) << fichas[i];
+            }
+            EXPECT_EQ(imagen->ampliada(3), nullptr) << "only the screen's factor is loaded";
+        }
+
+    ASSERT_TRUE(cargarImagenesJuegos(bin.string(), error, 3)) << error;
+    const Imagen* pasar = imagenesDe(FICHAS_OTELO).imagen(IMAGEN_PASAR);
+    ASSERT_NE(pasar->ampliada(3), nullptr);
+    EXPECT_EQ(pasar->ampliada(3)->ancho, 3 * 41);
+    ASSERT_TRUE(cargarImagenesJuegos(bin.string(), error)) << error;
+    EXPECT_EQ(imagenesDe(FICHAS_OTELO).imagen(IMAGEN_PASAR)->ampliada(2), nullptr);
+}
+
 TEST_F(CargaImagenes, WithoutPicturesViewsStillDrawTheirText)
 {
     LienzoGrabador lienzo;

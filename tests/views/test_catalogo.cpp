@@ -1,9 +1,11 @@
-// The catalogue of the piece pictures: one file to a picture, and the manual
-// page, written for people, names the same pictures in the same order.
+// The catalogue of the piece pictures: one file to a picture at every size,
+// and the manual page, written for people, names the same pictures in the
+// same order and says how the larger ones are named.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -21,11 +23,16 @@ std::vector<std::string> nombresDelCatalogo()
     return nombres;
 }
 
-TEST(CatalogoFichas, EachPictureHasAFileOfItsOwn)
+TEST(CatalogoFichas, EachPictureHasAFileOfItsOwnAtEverySize)
 {
     // Two sets naming one file would draw and load the same picture for both.
-    const std::vector<std::string> nombres = nombresDelCatalogo();
+    std::vector<std::string> nombres;
+    for (unsigned n = 1; n <= ESCALA_FICHAS; ++n)
+        for (const std::string& f : nombresDelCatalogo()) nombres.push_back(ficheroAEscala(f, n));
     EXPECT_EQ(std::set<std::string>(nombres.begin(), nombres.end()).size(), nombres.size());
+    EXPECT_EQ(ficheroAEscala("fichaA.bmp", 1), "fichaA.bmp");
+    EXPECT_EQ(ficheroAEscala("fichaA.bmp", 2), "fichaA@2x.bmp");
+    EXPECT_EQ(ficheroAEscala("3RN.bmp", 3), "3RN@3x.bmp");
     for (const FichasJuego& fichas : CATALOGO_FICHAS)
         EXPECT_GE(fichas.cuantas, std::size_t(IMAGEN_N) + 1) << fichas[0];
 }
@@ -40,6 +47,15 @@ TEST(CatalogoFichas, TheManualNamesEveryPictureInOrder)
         for (std::sregex_iterator i(linea.begin(), linea.end(), imagen), fin; i != fin; ++i)
             nombradas.push_back(i->str());
     EXPECT_EQ(nombradas, nombresDelCatalogo());
+}
+
+TEST(CatalogoFichas, TheManualSaysHowTheLargerPicturesAreNamed)
+{
+    std::ifstream pagina(TABLEXO_MANUAL);
+    ASSERT_TRUE(pagina) << TABLEXO_MANUAL;
+    const std::string texto((std::istreambuf_iterator<char>(pagina)), {});
+    for (unsigned n = 2; n <= ESCALA_FICHAS; ++n)
+        EXPECT_NE(texto.find("@" + std::to_string(n) + "x"), std::string::npos) << n;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "games/Utjuego3raya.h"
 #include "games/Utjuegoconecta4.h"
@@ -275,6 +276,119 @@ TEST(CasillaEn, MapsPointsToCells)
         const Casilla obtenida = c.crearVista(&lienzo)->casillaEn(c.px, c.py);
         EXPECT_EQ(obtenida, c.esperada) << c.vista << " (" << c.px << ", " << c.py << ") gave (" << obtenida.x
                                         << ", " << obtenida.y << ")";
+    }
+}
+
+// ---- the keyboard's mark ----
+
+struct CasoMarca {
+    const char* vista;
+    std::function<std::unique_ptr<tInterfazGrafT2>(Lienzo*)> crearVista;
+    std::vector<Direccion> teclas;  // the first one shows the mark where it starts
+    Zona zona;                      // what the mark covers then
+    Casilla casilla;                // the cell a click at its centre plays
+};
+
+TEST(Marca, MovesOverEachBoardAndStopsAtItsEdges)
+{
+    using D = Direccion;
+    const D I = D::IZQUIERDA, R = D::DERECHA, U = D::ARRIBA, B = D::ABAJO;
+    const CasoMarca casos[] = {
+        // Connect 4: a whole column, from the fourth; Up and Down change nothing.
+        {"C4", vista<tInterfazGrafC4>(), {B}, {150, 0, 50, 300}, {3, 0}},
+        {"C4", vista<tInterfazGrafC4>(), {I, I}, {100, 0, 50, 300}, {2, 0}},
+        {"C4", vista<tInterfazGrafC4>(), {R, R, U, B, B}, {200, 0, 50, 300}, {4, 0}},
+        {"C4", vista<tInterfazGrafC4>(), {I, I, I, I, I, I}, {0, 0, 50, 300}, {0, 0}},
+        {"C4", vista<tInterfazGrafC4>(), {R, R, R, R, R, R, R}, {350, 0, 50, 300}, {7, 0}},
+        // Tic-tac-toe: the cells, from the centre.
+        {"3R", vista<tInterfazGraf3R>(), {U}, {150, 150, 150, 150}, {1, 1}},
+        {"3R", vista<tInterfazGraf3R>(), {U, U, I}, {0, 0, 150, 150}, {0, 0}},
+        {"3R", vista<tInterfazGraf3R>(), {B, B, B, R, R}, {300, 300, 150, 150}, {2, 2}},
+        {"3R", vista<tInterfazGraf3R>(), {I, R, R, U, U, U}, {300, 0, 150, 150}, {2, 0}},
+        // Othello: the playing area, then the pass picture to the right of its last column.
+        {"Ot", vista<tInterfazGrafOt>(), {R}, {123, 123, 41, 41}, {3, 3}},
+        {"Ot", vista<tInterfazGrafOt>(), {U, U, U, U, U, I, I, I, I}, {0, 0, 41, 41}, {0, 0}},
+        {"Ot", vista<tInterfazGrafOt>(), {B, B, B, B, B, R, R, R, R}, {287, 287, 41, 41}, {7, 7}},
+        {"Ot", vista<tInterfazGrafOt>(), {B, B, B, B, B, R, R, R, R, R}, {328, 0, 41, 41}, {8, 0}},
+        {"Ot", vista<tInterfazGrafOt>(), {B, B, B, B, B, R, R, R, R, R, R, U, B}, {328, 0, 41, 41}, {8, 0}},
+        // Back from the pass picture, to the row it was reached from.
+        {"Ot", vista<tInterfazGrafOt>(), {B, B, B, B, B, R, R, R, R, R, I}, {287, 287, 41, 41}, {7, 7}},
+    };
+    LienzoGrabador lienzo;
+    for (const CasoMarca& c : casos) {
+        auto v = c.crearVista(&lienzo);
+        EXPECT_FALSE(v->hayMarca());
+        for (Direccion d : c.teclas) v->moverMarca(d);
+        EXPECT_TRUE(v->hayMarca());
+        const Zona z = v->zonaMarca();
+        EXPECT_EQ(z, c.zona) << c.vista << " after " << c.teclas.size() << " keys: " << z.x << "," << z.y << " "
+                             << z.ancho << "x" << z.alto;
+        unsigned px = 0, py = 0;
+        v->puntoMarca(px, py);
+        const Casilla jugada = v->casillaEn(px, py);
+        EXPECT_EQ(jugada, c.casilla) << c.vista << " after " << c.teclas.size() << " keys: (" << jugada.x << ", "
+                                     << jugada.y << ")";
+    }
+}
+
+TEST(Marca, ShowingItAgainOrHidingItKeepsItsPlace)
+{
+    LienzoGrabador lienzo;
+    tInterfazGraf3R v(&lienzo);
+    EXPECT_FALSE(v.ocultarMarca());
+    EXPECT_TRUE(v.mostrarMarca());
+    EXPECT_FALSE(v.mostrarMarca());  // it showed already: no step either
+    v.moverMarca(Direccion::DERECHA);
+    EXPECT_TRUE(v.ocultarMarca());
+    EXPECT_FALSE(v.hayMarca());
+    v.moverMarca(Direccion::ABAJO);  // shows it where it was, without a step
+    EXPECT_EQ(v.zonaMarca(), (Zona{300, 150, 150, 150}));
+}
+
+TEST_F(Vistas, TheMarkIsDrawnLastAsALightBandAroundADarkOneOnlyWhileItShows)
+{
+    struct Caso {
+        const char* vista;
+        std::function<std::unique_ptr<tInterfazGrafT2>(Lienzo*)> crearVista;
+        std::function<std::unique_ptr<tJuegoLogT2>()> crearJuego;
+        Zona zona;
+        int grosor;
+    };
+    const Caso casos[] = {
+        {"C4", vista<tInterfazGrafC4>(), conecta4(JUGADOR1), {150, 0, 50, 300}, 2},
+        {"3R", vista<tInterfazGraf3R>(), tresEnRaya(JUGADOR1), {150, 150, 150, 150}, 6},
+        {"Ot", vista<tInterfazGrafOt>(), otelo(JUGADOR1), {123, 123, 41, 41}, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.vista);
+        auto juego = c.crearJuego();
+        auto v = c.crearVista(&lienzo);
+        lienzo.olvidar();
+        v->dibujar(juego.get());
+        EXPECT_TRUE(lienzo.llamadas(LlamadaLienzo::CONTORNO).empty());  // the drawing of a mouse player
+
+        v->mostrarMarca();
+        lienzo.olvidar();
+        v->dibujar(juego.get());
+        const auto& llamadas = lienzo.llamadas();
+        ASSERT_GE(llamadas.size(), 2u);
+        const LlamadaLienzo& claro = llamadas[llamadas.size() - 2];
+        const LlamadaLienzo& oscuro = llamadas.back();
+        ASSERT_EQ(claro.tipo, LlamadaLienzo::CONTORNO);
+        ASSERT_EQ(oscuro.tipo, LlamadaLienzo::CONTORNO);
+        const int g = c.grosor;
+        EXPECT_EQ((Zona{claro.x, claro.y, claro.ancho, claro.alto}), c.zona);
+        EXPECT_EQ(claro.grosor, g);
+        EXPECT_EQ(claro.color, COLOR_MARCA_CLARO);
+        EXPECT_EQ((Zona{oscuro.x, oscuro.y, oscuro.ancho, oscuro.alto}),
+                  (Zona{c.zona.x + g, c.zona.y + g, c.zona.ancho - 2 * g, c.zona.alto - 2 * g}));
+        EXPECT_EQ(oscuro.grosor, g);
+        EXPECT_EQ(oscuro.color, COLOR_MARCA_OSCURO);
+
+        v->ocultarMarca();
+        lienzo.olvidar();
+        v->dibujar(juego.get());
+        EXPECT_TRUE(lienzo.llamadas(LlamadaLienzo::CONTORNO).empty());
     }
 }
 

@@ -100,7 +100,8 @@ Lienzo* Formulario::lienzo() { return &impl->lienzo; }
 
 // ---- the application ----
 
-Aplicacion::Aplicacion(std::string nombre) { ponerNombre(std::move(nombre)); }
+// Windows here are never shown on a screen: the icon has nowhere to go.
+Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono>) { ponerNombre(std::move(nombre)); }
 
 Aplicacion::~Aplicacion() { procesarPendientes(); }
 
@@ -177,6 +178,13 @@ void soltarRaton(Formulario& f, int x, int y)
 {
     Aplicacion::despachar([&] {
         if (f.alSoltarRaton) f.alSoltarRaton(x, y);
+    });
+}
+
+void pulsarTecla(Formulario& f, Tecla t)
+{
+    Aplicacion::despachar([&] {
+        if (f.alPulsarTecla) f.alPulsarTecla(t);
     });
 }
 

@@ -94,6 +94,18 @@ void LienzoGrabador::rellenar(int x, int y, int ancho, int alto)
     registro.push_back(l);
 }
 
+void LienzoGrabador::contorno(int x, int y, int ancho, int alto, int grosor, Color c)
+{
+    LlamadaLienzo l(LlamadaLienzo::CONTORNO);
+    l.x = x;
+    l.y = y;
+    l.ancho = ancho;
+    l.alto = alto;
+    l.grosor = grosor;
+    l.color = c;
+    registro.push_back(l);
+}
+
 std::vector<LlamadaLienzo> LienzoGrabador::llamadas(LlamadaLienzo::Tipo tipo) const
 {
     std::vector<LlamadaLienzo> elegidas;

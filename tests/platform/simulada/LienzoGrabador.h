@@ -17,15 +17,16 @@
 
 // One recorded call.
 struct LlamadaLienzo {
-    enum Tipo { PINCEL, FUENTE, TEXTO, IMAGEN, LIMPIAR, RELLENAR };
+    enum Tipo { PINCEL, FUENTE, TEXTO, IMAGEN, LIMPIAR, RELLENAR, CONTORNO };
 
     Tipo tipo = PINCEL;
-    int x = 0, y = 0;     // TEXTO, IMAGEN and RELLENAR: the top-left corner
+    int x = 0, y = 0;     // TEXTO, IMAGEN, RELLENAR and CONTORNO: the top-left corner
     std::string texto;    // TEXTO: the text; IMAGEN: the picture's file name without folder;
                           // FUENTE: the face name
-    int ancho = 0;        // TEXTO: the measured box; IMAGEN: the picture's size; RELLENAR: the rectangle's
+    int ancho = 0;        // TEXTO: the measured box; IMAGEN: the picture's size; RELLENAR and CONTORNO: the rectangle's
     int alto = 0;
-    Color color = 0;      // PINCEL, LIMPIAR and RELLENAR: that colour; FUENTE and TEXTO: the font's colour
+    int grosor = 0;       // CONTORNO: the width of its band
+    Color color = 0;      // PINCEL, LIMPIAR, RELLENAR and CONTORNO: that colour; FUENTE and TEXTO: the font's colour
     Color pincel = 0;     // TEXTO: the brush colour its box was filled with
     std::string fuente;   // TEXTO: the face it was written in
     int puntos = 0;       // FUENTE and TEXTO: the size in points
@@ -43,6 +44,7 @@ public:
     void dibujarImagen(int x, int y, const Imagen& imagen) override;
     void limpiar(Color c) override;
     void rellenar(int x, int y, int ancho, int alto) override;
+    void contorno(int x, int y, int ancho, int alto, int grosor, Color c) override;
 
     // Every call since the start or the last olvidar(), in order.
     const std::vector<LlamadaLienzo>& llamadas() const { return registro; }

@@ -3,15 +3,16 @@
 
 // What the simulated platform offers the tests: a record of the messages,
 // pauses and dialogs the program asked for, the answers the dialogs give,
-// and the person's acts on a window (a mouse release, the close box).
+// and the person's acts on a window (a mouse release, a key, the close box).
 
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/Formulario.h"
+
 class ElementoMenu;
-class Formulario;
 
 struct Suceso {
     enum class Tipo { MENSAJE, PAUSA, DIALOGO };
@@ -39,6 +40,8 @@ void reiniciar();
 
 // A mouse button released at (x, y) of the client area, as the framework delivers it.
 void soltarRaton(Formulario& f, int x, int y);
+// A key pressed on the window's board, as the framework delivers it.
+void pulsarTecla(Formulario& f, Tecla t);
 // A menu item picked by the person (nothing when it is disabled).
 void pulsarMenu(ElementoMenu& elemento);
 // The close box of the window.
