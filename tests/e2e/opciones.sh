@@ -2,13 +2,13 @@
 # The program's command line without a window: --help and --version answer
 # on standard output and end with 0; an unknown option or a second file gets
 # the usage line on standard error and code 2, and nothing on standard output.
-# Usage: opciones.sh <tablexo program>. Needs no display.
+# Usage: opciones.sh <tablexo program> <its version>. Needs no display.
 set -euo pipefail
 prog=$1
+version=$2
 unset DISPLAY   # none of these may need one
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-version=$(sed -n 's/^project(Tablexo VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
 uso='Uso: tablexo [--help] [--version] [PARTIDA.jt2]'
 fallos=0
 
