@@ -8,14 +8,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 seconds=${FUZZ_SECONDS:-60}
-build=${FUZZ_BUILD_DIR:-build-fuzz}
+build=build-fuzz
 
-# Everything the targets link is instrumented for coverage and the sanitizers;
-# only the targets themselves link libFuzzer's main.
-CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABLEXO_FUZZ=ON \
-  -DTABLEXO_GUI=OFF -DTABLEXO_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" >/dev/null
-cmake --build "$build" --target fuzz_partidaguardada fuzz_imagenbmp tablexo_fichas -j"$(nproc)"
+# Everything the targets link is instrumented for coverage and the sanitizers
+# (the fuzz preset); only the targets themselves link libFuzzer's main.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$(nproc)"
 
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT

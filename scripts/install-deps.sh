@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt that are missing.
+# Installs the Debian packages of the groups given (build, run, package, test;
+# see scripts/packages.txt) that are missing, without their recommendations.
+# Usage: install-deps.sh GROUP...   e.g. install-deps.sh build run
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | grep -v '^\s*$')
+lista=$here/packages.txt
+[ $# -gt 0 ] || { echo "Uso: $0 GRUPO... (build, run, package, test)" >&2; exit 2; }
+grupos=$(awk '!/^[[:space:]]*(#|$)/ { print $1 }' "$lista" | sort -u)
+for g in "$@"; do
+  grep -qx -- "$g" <<<"$grupos" || { echo "$0: no hay un grupo «$g» en $lista" >&2; exit 2; }
+done
+mapfile -t wanted < <(awk -v pedidos=" $* " '!/^[[:space:]]*(#|$)/ && index(pedidos, " " $1 " ") { print $2 }' "$lista" | sort -u)
 missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

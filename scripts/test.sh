@@ -1,33 +1,33 @@
 #!/usr/bin/env bash
-# Builds the project and runs every test: the plain build (warnings as errors),
-# the Debian package made from it, the same tests under AddressSanitizer and
+# Installs everything the project needs (scripts/install-deps.sh build run
+# package test), builds it and runs every test: the plain build (warnings as
+# errors, with the benchmark), the Debian package made from a group-writable
+# copy of the tree, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzzers for a bounded time. Window tests
-# run on a private Xvfb display under the openbox window manager, as on a desktop.
+# run on a private Xvfb display under the openbox window manager, as on a
+# desktop. The builds are the presets of CMakePresets.json.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-scripts/install-deps.sh
+scripts/install-deps.sh build run package test
 
 jobs=$(nproc)
 source scripts/xvfb.sh
 start_xvfb
 
 echo "== build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABLEXO_WERROR=ON >/dev/null
-cmake --build build -j"$jobs"
+cmake --preset plain >/dev/null
+cmake --build --preset plain -j"$jobs"
 echo "== tests"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --preset plain -j"$jobs"
 
 echo "== Debian package"
-tests/paquete/paquete.sh build
+tests/paquete/paquete.sh build-paquete
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DTABLEXO_WERROR=ON -DTABLEXO_SANITIZE=ON \
-      -DTABLEXO_BENCH=OFF >/dev/null
-cmake --build build-san -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  LSAN_OPTIONS=suppressions="$root/scripts/lsan.supp" \
-  ctest --test-dir build-san --output-on-failure -j"$jobs" -LE nosan
+cmake --preset sanitizers >/dev/null
+cmake --build --preset sanitizers -j"$jobs"
+ctest --preset sanitizers -j"$jobs"
 
 if [ -x scripts/fuzz.sh ]; then
   echo "== fuzzing"

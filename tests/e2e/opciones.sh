@@ -5,13 +5,13 @@
 # the usage line on standard error and code 2, and nothing on standard output.
 # Without a display the program says so in Spanish, naming the display, and
 # ends with 1.
-# Usage: opciones.sh <tablexo program>. Needs no display.
+# Usage: opciones.sh <tablexo program> <its version>. Needs no display.
 set -euo pipefail
 prog=$1
+version=$2
 unset DISPLAY   # none of these may need one
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-version=$(sed -n 's/^project(Tablexo VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
 uso='Uso: tablexo [--help] [--version] [--escala=N] [PARTIDA.jt2]'
 fallos=0
 

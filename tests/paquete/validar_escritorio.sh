@@ -4,10 +4,10 @@
 # icon and the saved-match type, the shared-mime-info database built from the
 # type gives .jt2 files that type, the manual page renders without a warning,
 # and the changelog names the program's version.
-# Usage: validar_escritorio.sh <escritorio folder> <top CMakeLists.txt>.
+# Usage: validar_escritorio.sh <escritorio folder> <the program's version>.
 set -euo pipefail
 dir=$1
-version=$(sed -n 's/^project(Tablexo VERSION \([0-9.]*\).*/\1/p' "$2")
+version=$2
 id=io.github.tablexo.Tablexo
 tipo=application/x-tablexo-partida
 tmp=$(mktemp -d)
