@@ -341,20 +341,23 @@ leer_colores() {
     fallo "las fichas no se distinguen por su centro"
 }
 
-# tablero <window>: the Connect 4 board of its client area, one row a line: A person, B computer, . empty.
+# tablero <window> [<scale>]: the Connect 4 board of its client area, one row
+# a line: A person, B computer, . empty; on a screen of scale n every length
+# is n times as long (colorA, colorB and colorN are then those of the n-times
+# pictures).
 tablero() {
-  local x0 y0 ancho alto formato="" f c
+  local x0 y0 ancho alto formato="" f c n=${2:-1}
   read -r x0 y0 ancho alto < <(geometria "$1")
-  y0=$((y0 + 25))   # the menu bar sits above the client area
+  y0=$((y0 + 25 * n))   # the menu bar sits above the client area
   for f in 0 1 2 3 4 5; do
-    for c in 0 1 2 3 4 5 6 7; do formato+="%[pixel:p{$((x0 + 50 * c + 25)),$((y0 + 50 * f + 25))}] "; done
+    for c in 0 1 2 3 4 5 6 7; do formato+="%[pixel:p{$((x0 + n * (50 * c + 25))),$((y0 + n * (50 * f + 25))))}] "; done
     formato+=$'\n'
   done
   xwd -root -silent | /usr/bin/convert xwd:- -format "$formato" info: |
     awk -v a="$colorA" -v b="$colorB" -v n="$colorN" \
       '{ s = ""; for (i = 1; i <= NF; i++) s = s ($i == a ? "A" : $i == b ? "B" : $i == n ? "." : "?"); print s }'
 }
-fichas() { tablero "$1" | tr -cd "$2" | wc -c; }
+fichas() { tablero "$1" "${3:-1}" | tr -cd "$2" | wc -c; }   # <window> <letters> [<scale>]
 tiene_fichas() { [ "$(fichas "$1" A)" -eq "$2" ] && [ "$(fichas "$1" B)" -eq "$3" ] && [ "$(fichas "$1" '?')" -eq 0 ]; }
 mismo_tablero() { [ "$(tablero "$1")" = "$2" ]; }   # <window> <board as tablero writes it>
 tablero_legible() { [ "$(fichas "$1" '?')" -eq 0 ]; }
@@ -367,6 +370,14 @@ soltar() {
 }
 # columna_libre <window>: the first column whose bottom cell is empty.
 columna_libre() { awk -v s="$(tablero "$1" | tail -n1)" 'BEGIN { print index(s, ".") - 1 }'; }
+
+# cargar_en <window> <name>: Partida → Cargar by its access keys (the second
+# "C" of the menu, then Enter), and the name typed into the Abrir dialog.
+cargar_en() {
+  teclas "$1" alt+p c c Return
+  esperar "el diálogo Abrir" 10 hay_dialogo "Abrir"
+  escribir_en "$(dialogo "Abrir")" "$2"
+}
 
 # empezar_prueba <build dir> [<cerrar_ventana program>]: the start of every
 # window test: a display is needed; the program is installed and the colours

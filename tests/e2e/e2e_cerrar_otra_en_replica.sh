@@ -15,9 +15,7 @@ partida_guardada larga.jt2 1 1 0 0 7 0 1 0 6 0 0 0 7 0 1 0 6 0 0 0 7 0 1 0 6 0
 arrancar
 otra_ventana "$W" "la segunda ventana"
 W2=$NUEVA
-teclas "$W2" alt+p c c Return
-esperar "el diálogo Abrir" 10 hay_dialogo "Abrir"
-escribir_en "$(dialogo "Abrir")" "larga.jt2"
+cargar_en "$W2" "larga.jt2"
 esperar "las dos primeras jugadas" 10 tiene_fichas "$W2" 1 1
 cerrar_directo "$W2"
 fin=$((SECONDS + 4))

@@ -33,9 +33,7 @@ done
 
 otra_ventana "$W" "la segunda ventana"
 W2=$NUEVA
-teclas "$W2" alt+p c c Return
-esperar "el diálogo Abrir" 10 hay_dialogo "Abrir"
-escribir_en "$(dialogo "Abrir")" "partida.jt2"
+cargar_en "$W2" "partida.jt2"
 esperar "¡Su turno!" 20 hay_mensaje
 M=$(mensaje | head -n1)
 xprop -id "$M" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$W2")\$" || fallo "el mensaje no es de la segunda ventana"

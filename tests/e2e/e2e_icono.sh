@@ -47,9 +47,5 @@ comprobar_icono "$M" "el mensaje"
 xdotool windowfocus --sync "$M"
 xdotool key Return
 esperar "el cierre del mensaje" 10 no_hay_mensaje
-teclas "$W" alt+s
-codigo=0
-wait "$PID" || codigo=$?
-PID=""
-[ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo"
+terminar teclas "$W" alt+s
 echo "e2e icono: bien"

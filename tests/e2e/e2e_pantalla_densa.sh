@@ -55,19 +55,7 @@ capturar() {
 colorA=$(color_de "$datos/fichaA@2x.bmp" 50 50)
 colorB=$(color_de "$datos/fichaB@2x.bmp" 50 50)
 colorN=$(color_de "$datos/fichaN@2x.bmp" 50 50)
-tablero_doble() {
-  local x0 y0 ancho alto formato="" f c
-  read -r x0 y0 ancho alto < <(geometria "$1")
-  y0=$((y0 + 50))   # the menu bar, twice its height
-  for f in 0 1 2 3 4 5; do
-    for c in 0 1 2 3 4 5 6 7; do formato+="%[pixel:p{$((x0 + 100 * c + 50)),$((y0 + 100 * f + 50))}] "; done
-    formato+=$'\n'
-  done
-  xwd -root -silent | /usr/bin/convert xwd:- -format "$formato" info: |
-    awk -v a="$colorA" -v b="$colorB" -v n="$colorN" \
-      '{ s = ""; for (i = 1; i <= NF; i++) s = s ($i == a ? "A" : $i == b ? "B" : $i == n ? "." : "?"); print s }'
-}
-fichas_doble() { tablero_doble "$1" | tr -cd "$2" | wc -c; }
+fichas_doble() { fichas "$1" "$2" 2; }
 respondio() { [ "$(fichas_doble "$1" B)" -ge 1 ]; }
 
 # distintos <x> <y> <picture>: how many pixels of the screen's square at (x, y)
@@ -110,7 +98,7 @@ done
 xdotool mousemove $((x0 + 100 * 5 + 50)) $((y0 + 50 + 150)) click 1
 esperar "la respuesta del ordenador" 15 respondio "$W"
 sleep 1.5
-jugado=$(tablero_doble "$W")
+jugado=$(tablero "$W" 2)
 [ "$(tail -n1 <<<"$jugado" | cut -c6)" = "A" ] || fallo "la ficha no cayó en la columna 5:
 $jugado"
 [ "$(fichas_doble "$W" A)" -eq 1 ] && [ "$(fichas_doble "$W" B)" -eq 1 ] && [ "$(fichas_doble "$W" '?')" -eq 0 ] ||

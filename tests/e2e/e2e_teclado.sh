@@ -134,11 +134,7 @@ for ((k = 0; k < n; k++)); do
 done
 [ "$repetido" = "$(tr -d '\n' <<<"$final")" ] || fallo "el fichero no guarda la partida del tablero: $repetido
 $final"
-teclas "$W" alt+s
-codigo=0
-wait "$PID" || codigo=$?
-PID=""
-[ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo"
+terminar teclas "$W" alt+s
 
 # ---- Connect 4: the mark, Left and the space bar ----
 
@@ -188,9 +184,5 @@ read -r -a b <<<"$(bytes_de "$tmp/conecta/conecta.jt2")"
 xdotool mousemove $((x0 + 375)) $((y0 + 60)) click 1
 esperar "la segunda respuesta" 15 tiene_fichas "$W" 2 2
 [ "$(pixel 100 150)" = "$azul" ] || fallo "la marca sigue tras un clic"
-teclas "$W" alt+s
-codigo=0
-wait "$PID" || codigo=$?
-PID=""
-[ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo"
+terminar teclas "$W" alt+s
 echo "e2e teclado: bien"
