@@ -18,6 +18,18 @@ std::string sinCarpeta(const std::string& ruta)
     return barra == std::string::npos ? ruta : ruta.substr(barra + 1);
 }
 
+// A call on the rectangle whose top-left corner is (x, y), in colour c.
+LlamadaLienzo rectangulo(LlamadaLienzo::Tipo tipo, int x, int y, int ancho, int alto, Color c)
+{
+    LlamadaLienzo l(tipo);
+    l.x = x;
+    l.y = y;
+    l.ancho = ancho;
+    l.alto = alto;
+    l.color = c;
+    return l;
+}
+
 }  // namespace
 
 void LienzoGrabador::colorPincel(Color c)
@@ -85,24 +97,13 @@ void LienzoGrabador::limpiar(Color c)
 
 void LienzoGrabador::rellenar(int x, int y, int ancho, int alto)
 {
-    LlamadaLienzo l(LlamadaLienzo::RELLENAR);
-    l.x = x;
-    l.y = y;
-    l.ancho = ancho;
-    l.alto = alto;
-    l.color = pincelActual;
-    registro.push_back(l);
+    registro.push_back(rectangulo(LlamadaLienzo::RELLENAR, x, y, ancho, alto, pincelActual));
 }
 
 void LienzoGrabador::contorno(int x, int y, int ancho, int alto, int grosor, Color c)
 {
-    LlamadaLienzo l(LlamadaLienzo::CONTORNO);
-    l.x = x;
-    l.y = y;
-    l.ancho = ancho;
-    l.alto = alto;
+    LlamadaLienzo l = rectangulo(LlamadaLienzo::CONTORNO, x, y, ancho, alto, c);
     l.grosor = grosor;
-    l.color = c;
     registro.push_back(l);
 }
 
