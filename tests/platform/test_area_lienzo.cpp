@@ -75,6 +75,15 @@ protected:
                atributos.map_state == IsViewable;
     }
 
+    // Whether the X server has the window at w x h.
+    bool deTamano(int w, int h) const
+    {
+        XSync(fl_display, False);
+        XWindowAttributes atributos{};
+        return XGetWindowAttributes(fl_display, fl_xid(ventana.get()), &atributos) && atributos.width == w &&
+               atributos.height == h;
+    }
+
     // What the window shows now, read back from the X server.
     void capturar()
     {
@@ -83,8 +92,13 @@ protected:
         ASSERT_NE(pantalla, nullptr);
     }
 
+    // A pixel of the last capture; black, with the test failed, without one.
     Rgb en(int x, int y) const
     {
+        if (!pantalla) {
+            ADD_FAILURE() << "no capture to read (" << x << ", " << y << ")";
+            return {0, 0, 0};
+        }
         const unsigned char* p = pantalla.get() + (y * ventana->w() + x) * 3;
         return {p[0], p[1], p[2]};
     }
@@ -198,7 +212,11 @@ TEST_F(AreaEnVentana, ResizingGivesAFreshBufferOfTheNewSize)
     area->redimensionar(450, 500);
     EXPECT_EQ(area->w(), 450);
     EXPECT_EQ(area->h(), 500);
-    for (int i = 0; i < 10; ++i)
+    // The window manager takes its time: wait until the server has the new size.
+    for (int i = 0; i < 250 && !deTamano(450, 500); ++i)
+        Fl::wait(0.02);
+    ASSERT_TRUE(deTamano(450, 500));
+    for (int i = 0; i < 5; ++i)
         Fl::wait(0.02);
     capturar();
     EXPECT_TRUE(igual(en(175, 280), COLOR_CARA_BOTON));
