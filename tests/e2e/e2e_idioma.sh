@@ -19,9 +19,10 @@ mkdir -p "$HOME/.local/share"  # where GTK keeps its recently used files
 mkdir -p "$tmp/vacia"
 cd "$tmp/vacia"                # an empty folder: the dialog's list holds no names to read
 
-# GTK's labels and buttons and the program's check box, as the dialog reads them.
-ESPANOL=("Nombre:" "Guardar en la carpeta:" "Crear carpeta" "Buscar" "Cancelar" "Guardar" "Mostrar ficheros ocultos")
-INGLES=("Name:" "Save in folder:" "Create Folder" "Search" "Cancel" "Save" "Show Hidden Files")
+# GTK's labels and buttons and the program's check box, as the dialog reads
+# them: the words only, since the reading drops a colon now and then.
+ESPANOL=("Nombre" "Guardar en la carpeta" "Crear carpeta" "Buscar" "Cancelar" "Guardar" "Mostrar ficheros ocultos")
+INGLES=("Name" "Save in folder" "Create Folder" "Search" "Cancel" "Save" "Show Hidden Files")
 es_de_gtk() { xprop -id "$1" WM_WINDOW_ROLE | grep -q GtkFileChooserDialog; }
 
 # dialogo_guardar <title> [<env assignments...>]: starts the program with the
@@ -41,9 +42,18 @@ dialogo_guardar() {
 }
 
 cerrar_dialogo() {
-  xdotool windowfocus --sync "$D"
-  xdotool key Escape
-  esperar "el cierre del diálogo" 10 no_hay_dialogo "$1"
+  # A key may reach the dialog before the window manager has given it the
+  # focus: Escape again, a few times, until the dialog goes.
+  local intento r=1
+  for intento in 1 2 3; do
+    wmctrl -i -a "$D" 2>/dev/null || true
+    xdotool windowfocus --sync "$D" 2>/dev/null || true
+    xdotool key Escape
+    r=0
+    hasta 5 no_hay_dialogo "$1" || r=$?
+    [ "$r" -eq 1 ] || break
+  done
+  no_llego "$r" "el cierre del diálogo" 15
   teclas "$W" alt+s
   wait "$PID" || true
   PID=""
@@ -53,8 +63,8 @@ cerrar_dialogo() {
 en_espanol() {
   local f
   es_de_gtk "$D" || fallo "$1: el diálogo no es el del escritorio (¿falta GTK 2?)"
-  for f in "${ESPANOL[@]}"; do dice "$texto" "$f" || fallo "$1: no se lee «$f» en «$texto»"; done
-  for f in "Name:" "Save in" "folder" "Search" "Recently" "Cancel" "Show Hidden" "Create"; do
+  for f in "${ESPANOL[@]}"; do dice_palabras "$texto" "$f" || fallo "$1: no se lee «$f» en «$texto»"; done
+  for f in "Name" "Save in" "folder" "Search" "Recently" "Cancel" "Show Hidden" "Create"; do
     ! dice_palabras "$texto" "$f" || fallo "$1: se lee «$f» en «$texto»"
   done
   echo "$1: $texto"
