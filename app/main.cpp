@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -120,6 +121,21 @@ int responder(const std::string& texto, const std::string& que)
     return 1;
 }
 
+// A TABLEXO_ESCALA that cannot be read is passed over for the desktop's
+// scale; the person is told so, since the windows will not be the size asked.
+void avisarEscalaIlegible(int escalaPedida)
+{
+    const char* variable = std::getenv("TABLEXO_ESCALA");
+    if (escalaPedida || !variable) return;
+    // Read as the scale is chosen: blanks around the number are allowed there.
+    std::string valor = variable;
+    valor.erase(0, valor.find_first_not_of(" \t"));
+    valor.erase(valor.find_last_not_of(" \t") + 1);
+    if (leerEscalaPedida(valor)) return;
+    std::cerr << "tablexo: TABLEXO_ESCALA=«" << variable << "» no es un número del 1 al " << ESCALA_MAXIMA
+              << "; se usa la escala que anuncia el escritorio.\n";
+}
+
 // Why no window can be shown, naming the display that was asked for.
 std::string sinPantalla()
 {
@@ -160,6 +176,7 @@ int main(int argc, char** argv)
     }
 
     if (peticion.escala) fijarEscala(peticion.escala);
+    avisarEscalaIlegible(peticion.escala);
     // The pictures first: what is wrong with them is told on standard error
     // even where no window can show it. Those drawn for the screen's factor
     // come with the others.

@@ -88,6 +88,9 @@ sin_pantalla - 'tablexo: no hay pantalla en la que abrir la ventana: la variable
 sin_pantalla - 'tablexo: no hay pantalla*' partida.jt2
 sin_pantalla :4242 'tablexo: no se puede abrir la pantalla «:4242»*'
 sin_pantalla 'localhost:4242.0' 'tablexo: no se puede abrir la pantalla «localhost:4242.0»*' partida.jt2
+# A scale in the environment that cannot be read is said to be passed over.
+TABLEXO_ESCALA=dos sin_pantalla - 'tablexo: TABLEXO_ESCALA=«dos» no es un número del 1 al 3; se usa la escala que anuncia el escritorio.
+tablexo: no hay pantalla*'
 
 [ "$fallos" -eq 0 ] || exit 1
 echo "opciones: bien"
