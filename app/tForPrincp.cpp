@@ -338,25 +338,30 @@ void TForm1::FormMouseUp(int X, int Y)
     jugarEn(X, Y);
 }
 
-// The arrows show and move the view's mark; Enter and the space bar play
-// the marked cell as a click on it would, once the mark shows.
+// The arrows show and move the view's mark; Enter and the space bar, and
+// the arrow the view plays with (Down in Connect 4), play the marked cell as
+// a click on it would, once the mark shows.
 void TForm1::FormKeyDown(Tecla tecla)
 {
     if (!enPartida) return;
+    Direccion direccion = Direccion::ABAJO;
+    bool juega = false;
     switch (tecla) {
-    case Tecla::IZQUIERDA: interfaz->moverMarca(Direccion::IZQUIERDA); break;
-    case Tecla::DERECHA: interfaz->moverMarca(Direccion::DERECHA); break;
-    case Tecla::ARRIBA: interfaz->moverMarca(Direccion::ARRIBA); break;
-    case Tecla::ABAJO: interfaz->moverMarca(Direccion::ABAJO); break;
+    case Tecla::IZQUIERDA: direccion = Direccion::IZQUIERDA; break;
+    case Tecla::DERECHA: direccion = Direccion::DERECHA; break;
+    case Tecla::ARRIBA: direccion = Direccion::ARRIBA; break;
+    case Tecla::ABAJO: direccion = Direccion::ABAJO; break;
     case Tecla::INTRO:
-    case Tecla::ESPACIO:
-        if (!interfaz->mostrarMarca()) {
-            unsigned x = 0, y = 0;
-            interfaz->puntoMarca(x, y);
-            jugarEn(static_cast<int>(x), static_cast<int>(y));
-            return;
-        }
-        break;
+    case Tecla::ESPACIO: juega = true; break;
+    }
+    if (!juega && interfaz->pasoJuega(direccion)) juega = true;
+    if (!juega) {
+        interfaz->moverMarca(direccion);
+    } else if (!interfaz->mostrarMarca()) {
+        unsigned x = 0, y = 0;
+        interfaz->puntoMarca(x, y);
+        jugarEn(static_cast<int>(x), static_cast<int>(y));
+        return;
     }
     dibujarJuego();
 }

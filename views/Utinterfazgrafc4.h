@@ -20,10 +20,12 @@ public:
     static constexpr unsigned LADO = FICHAS_CONECTA4.lado;
     static constexpr int PUNTOS = 18;
 
-    // The mark picks a column: Left and Right move it, from the fourth.
+    // The mark picks a column: Left and Right move it, from the fourth; Down
+    // drops the disc in it.
     Casilla inicioMarca() override { return {3, 0}; }
     Casilla pasoMarca(Casilla desde, Direccion direccion) override { return pasoEnRejilla(desde, direccion, 8, 1); }
     Zona zonaDeMarca(Casilla c) override { return {int(c.x * LADO), 0, int(LADO), int(dameAlto())}; }
+    bool pasoJuega(Direccion direccion) override { return direccion == Direccion::ABAJO; }
 };
 
 #endif

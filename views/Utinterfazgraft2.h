@@ -133,6 +133,8 @@ public:
     virtual Casilla pasoMarca(Casilla desde, Direccion direccion) = 0;
     // What the mark covers when it stands at c.
     virtual Zona zonaDeMarca(Casilla c) = 0;
+    // Whether a step in direccion plays the marked cell instead of moving the mark.
+    virtual bool pasoJuega(Direccion) { return false; }
 
 protected:
     // The drawing every view does: brush and font ("Arial", puntos, black on
