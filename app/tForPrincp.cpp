@@ -39,19 +39,24 @@ const char* const FILTRO_ABRIR = "Ficheros de juego (*.jt2)|*.JT2";
 const char* const FILTRO_GUARDAR = "Ficheros binarios (*.jt2)|*.JT2";
 const char* const EXTENSION = "jt2";
 
-// How a match of each game looks in the window.
+// How a match of each game looks in the window: its view's client area and its title.
 struct Presentacion {
-    int ancho;
-    int alto;
+    Zona area;
     const char* titulo;
 };
+
+template <class Vista>
+constexpr Zona areaDe()
+{
+    return areaDeVentana(Vista::ANCHO, Vista::ALTO);
+}
 
 Presentacion presentacion(std::uint8_t tipoJuego)
 {
     switch (tipoJuego) {
-    case JUEGO_3RAYA: return {450, 500, "Tablexo - Tres en Raya"};
-    case JUEGO_OTELO: return {369, 378, "Tablexo - Otelo"};
-    default: return {400, 350, "Tablexo - Conecta 4"};
+    case JUEGO_3RAYA: return {areaDe<tInterfazGraf3R>(), "Tablexo - Tres en Raya"};
+    case JUEGO_OTELO: return {areaDe<tInterfazGrafOt>(), "Tablexo - Otelo"};
+    default: return {areaDe<tInterfazGrafC4>(), "Tablexo - Conecta 4"};
     }
 }
 
@@ -254,8 +259,8 @@ void TForm1::iniciarPartida(Turno primero)
     const Presentacion p = presentacion(tipoJuego);
     juegoActual = crearJuego(tipoJuego, primero);
     juegoAnterior = crearJuego(tipoJuego, primero);
-    ponerAltoCliente(p.alto);
-    ponerAnchoCliente(p.ancho);
+    ponerAltoCliente(p.area.alto);
+    ponerAnchoCliente(p.area.ancho);
     interfaz = crearInterfaz();
     dibujarJuego();
     jugador = crearJugadorPartida();

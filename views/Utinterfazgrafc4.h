@@ -14,10 +14,12 @@ public:
     unsigned indiceX(unsigned px) override { return px / LADO; }
     unsigned indiceY(unsigned) override { return 0; }
     void dibujar(tJuegoLogT2* juego) override;
-    unsigned dameAncho() override { return 400; }
-    unsigned dameAlto() override { return 300; }
+    unsigned dameAncho() override { return ANCHO; }
+    unsigned dameAlto() override { return ALTO; }
 
     static constexpr unsigned LADO = FICHAS_CONECTA4.lado;
+    static constexpr unsigned ANCHO = 8 * LADO;
+    static constexpr unsigned ALTO = 6 * LADO;
     static constexpr int PUNTOS = 18;
 
     // The mark picks a column: Left and Right move it, from the fourth; Down
