@@ -1,5 +1,6 @@
 #include "app/tForPrincp.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -89,6 +90,17 @@ void liberar(T*& p)
 }  // namespace
 
 bool Orden(TForm1* a, TForm1* b) { return std::less<TForm1*>()(a, b); }
+
+Zona TForm1::areaMayor()
+{
+    Zona mayor{0, 0, ANCHO_INICIAL, ALTO_INICIAL};
+    for (std::uint8_t juego : {JUEGO_CONECTA4, JUEGO_3RAYA, JUEGO_OTELO}) {
+        const Zona a = presentacion(juego).area;
+        mayor.ancho = std::max(mayor.ancho, a.ancho);
+        mayor.alto = std::max(mayor.alto, a.alto);
+    }
+    return mayor;
+}
 
 // ---- creation and destruction ----
 
