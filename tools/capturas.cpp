@@ -27,9 +27,6 @@
 
 namespace {
 
-// The height of the strip below the board where the status lines go.
-constexpr int FRANJA_ESTADO = 50;
-
 std::uint32_t crc32(const std::string& datos)
 {
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -97,8 +94,9 @@ struct Captura {
 bool capturar(const Captura& c, const std::string& carpeta)
 {
     auto medidas = c.vista(nullptr);
-    const int ancho = int(medidas->dameAncho());
-    const int alto = int(medidas->dameAlto()) + FRANJA_ESTADO;
+    const Zona cliente = areaDeVentana(medidas->dameAncho(), medidas->dameAlto());
+    const int ancho = cliente.ancho;
+    const int alto = cliente.alto;
     Fl_Window ventana(0, 0, ancho, alto);
     auto* area = new AreaLienzo(0, 0, ancho, alto);
     ventana.end();

@@ -4,11 +4,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/Escala.h"
-
-// Every factor a window can be drawn at has its pictures.
-static_assert(ESCALA_FICHAS == unsigned(ESCALA_MAXIMA), "the pictures are drawn for every factor of the windows");
-
 tBMP::tBMP(std::string nombreFichero) : imagen(cargarImagen(nombreFichero)) {}
 
 tBMP::~tBMP()

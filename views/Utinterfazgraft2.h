@@ -83,6 +83,13 @@ inline bool operator==(const Zona& a, const Zona& b)
     return a.x == b.x && a.y == b.y && a.ancho == b.ancho && a.alto == b.alto;
 }
 
+// The client area of a window that shows a view whose board is ancho x alto:
+// the board, and the status strip below it.
+constexpr Zona areaDeVentana(unsigned ancho, unsigned alto)
+{
+    return {0, 0, int(ancho), int(alto + ALTO_FRANJA_ESTADO)};
+}
+
 // The mark is a light band around a dark one, so that it reads on dark
 // boards and pieces as on light ones.
 constexpr Color COLOR_MARCA_CLARO = 0xFFFFFF;
@@ -133,6 +140,8 @@ public:
     virtual Casilla pasoMarca(Casilla desde, Direccion direccion) = 0;
     // What the mark covers when it stands at c.
     virtual Zona zonaDeMarca(Casilla c) = 0;
+    // Whether a step in direccion plays the marked cell instead of moving the mark.
+    virtual bool pasoJuega(Direccion) { return false; }
 
 protected:
     // The drawing every view does: brush and font ("Arial", puntos, black on

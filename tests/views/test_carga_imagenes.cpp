@@ -179,7 +179,7 @@ TEST_F(CargaImagenes, AtALargerFactorEachPictureTakesItsLargerDrawingFromBesideI
     const fs::path bin = carpetas.carpeta("prefijo/bin");
     for (const FichasJuego& fichas : CATALOGO_FICHAS)
         for (const char* f : fichas)
-            for (unsigned n = 1; n <= ESCALA_FICHAS; ++n)
+            for (unsigned n = 1; n <= ESCALA_MAXIMA; ++n)
                 fs::copy_file(fs::path(TABLEXO_BIN_DIR) / ficheroAEscala(f, n), bin / ficheroAEscala(f, n));
     const std::string sinGrande = FICHA_B_C4, deOtroTamano = FICHAS_3RAYA[IMAGEN_N];
     fs::remove(bin / ficheroAEscala(sinGrande, 2));

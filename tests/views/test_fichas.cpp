@@ -24,7 +24,7 @@ std::string enBin(const std::string& fichero)
 
 TEST(Fichas, EachLoadsAtTheSizeOfItsCellTimesItsFactor)
 {
-    for (unsigned n = 1; n <= ESCALA_FICHAS; ++n)
+    for (unsigned n = 1; n <= ESCALA_MAXIMA; ++n)
         for (const FichasJuego& fichas : CATALOGO_FICHAS)
             for (const char* f : fichas) {
                 const std::string fichero = ficheroAEscala(f, n);
@@ -65,7 +65,7 @@ std::vector<std::uint8_t> pixelesFltk(const std::string& ruta)
 // build draws and one of each kind that both take.
 TEST(Fichas, TheProgramsReaderSeesWhatFltksSees)
 {
-    for (unsigned n = 1; n <= ESCALA_FICHAS; ++n)
+    for (unsigned n = 1; n <= ESCALA_MAXIMA; ++n)
         for (const FichasJuego& fichas : CATALOGO_FICHAS)
             for (const char* c : fichas) {
                 const std::string f = ficheroAEscala(c, n);
@@ -137,7 +137,7 @@ bool verde(Rgb c) { return c.g > c.r + 40 && c.g > c.b + 20; }
 
 TEST(Fichas, ShowWhatTheyStandForAtEverySize)
 {
-    for (escala = 1; escala <= ESCALA_FICHAS; ++escala) {
+    for (escala = 1; escala <= ESCALA_MAXIMA; ++escala) {
         SCOPED_TRACE("factor " + std::to_string(escala));
         // Connect 4: red and yellow pieces in a blue board; the empty hole shows light.
         const FichasJuego& c4 = FICHAS_CONECTA4;
