@@ -18,7 +18,7 @@
 #include "platform/Escala.h"
 #include "platform/Formulario.h"
 #include "platform/fltk/CierresAplazados.h"
-#include "platform/fltk/Interno.h"
+#include "platform/fltk/FormularioFltk.h"
 #include "platform/fltk/LetrasEnMenuAbierto.h"
 #include "platform/fltk/X11.h"
 

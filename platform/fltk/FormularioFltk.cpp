@@ -16,7 +16,7 @@
 #include "platform/Formulario.h"
 #include "platform/fltk/AreaLienzo.h"
 #include "platform/fltk/BarraMenu.h"
-#include "platform/fltk/Interno.h"
+#include "platform/fltk/FormularioFltk.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef PLATFORM_FLTK_INTERNO_H
-#define PLATFORM_FLTK_INTERNO_H
+#ifndef PLATFORM_FLTK_FORMULARIOFLTK_H
+#define PLATFORM_FLTK_FORMULARIOFLTK_H
 
 // What the files of the FLTK implementation share: the window whose event is
 // being handled, to which the boxes it raises belong.
