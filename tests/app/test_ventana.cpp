@@ -19,7 +19,7 @@
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "support/Uerrores.h"
-#include "tests/app/Ayudas.h"
+#include "tests/app/PruebaVentana.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 # the usage line on standard error and code 2, and nothing on standard output.
 # Without a display the program says so in Spanish, naming the display, and
 # ends with 1.
-# Usage: opciones.sh <tablexo program> <its version>. Needs no display.
+# Usage: e2e_opciones.sh <tablexo program> <its version>. Needs no display.
 set -euo pipefail
 prog=$1
 version=$2
@@ -93,4 +93,4 @@ TABLEXO_ESCALA=dos sin_pantalla - 'tablexo: TABLEXO_ESCALA=«dos» no es un núm
 tablexo: no hay pantalla*'
 
 [ "$fallos" -eq 0 ] || exit 1
-echo "opciones: bien"
+echo "e2e_opciones: bien"
