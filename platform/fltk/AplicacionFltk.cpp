@@ -32,7 +32,7 @@ constexpr unsigned char CARA_BOTON_B = COLOR_CARA_BOTON & 0xFF;
 int despacharConArreglos(int evento, Fl_Window* ventana)
 {
     if (aplazarCierreSiSePerderia(evento, ventana)) return 1;
-    return despacharEvento(evento, ventana);
+    return despacharConLetrasEnMenuAbierto(evento, ventana);
 }
 
 constexpr int BYTES_POR_PIXEL_ICONO = 4;  // red, green, blue, opacity
