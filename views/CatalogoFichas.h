@@ -6,9 +6,8 @@
 // Each picture is a square of its game's cell side. For dense screens each is
 // also drawn 2 to ESCALA_FICHAS times as large, in a file named after it
 // ("fichaA@2x.bmp"). This header needs nothing but the standard library, so
-// the program that draws the pictures uses it without any window library;
-// tools/CMakeLists.txt reads the names from the definitions of CATALOGO_FICHAS
-// below, one set to a line, and the largest factor from ESCALA_FICHAS.
+// the program that draws the pictures uses it without any window library, and
+// lists them for the build.
 
 #include <array>
 #include <cstddef>
