@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/Ufabrica.h"
-#include "ficheros/Causas.h"
 #include "ficheros/Guardado.h"
 #include "ficheros/Lectura.h"
 #include "platform/Aplicacion.h"
@@ -169,11 +168,6 @@ void TForm1::conectarEventos()
 
 void TForm1::FormCreate()
 {
-    juegoAnterior = juegoActual = nullptr;
-    interfaz = nullptr;
-    jugador = nullptr;
-    enPartida = hayJugador = hayJuego = false;
-    nombreFichero.clear();
     OpenDlg.filtro = FILTRO_ABRIR;
     SaveDlg.filtro = FILTRO_GUARDAR;
     SaveDlg.extensionPorDefecto = EXTENSION;

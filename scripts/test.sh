@@ -32,7 +32,5 @@ cmake --preset sanitizers >/dev/null
 cmake --build --preset sanitizers -j"$jobs"
 ctest --preset sanitizers -j"$jobs"
 
-if [ -x scripts/fuzz.sh ]; then
-  echo "== fuzzing"
-  scripts/fuzz.sh
-fi
+echo "== fuzzing"
+scripts/fuzz.sh

@@ -7,9 +7,7 @@
 // also drawn 2 to ESCALA_MAXIMA times as large, in a file named after it
 // ("fichaA@2x.bmp"). This header and the factor's need nothing but the
 // standard library, so the program that draws the pictures uses them without
-// any window library; tools/CMakeLists.txt reads the names from the
-// definitions of CATALOGO_FICHAS below, one set to a line, and the largest
-// factor from platform/Escala.h.
+// any window library, and lists them for the build.
 
 #include <array>
 #include <cstddef>

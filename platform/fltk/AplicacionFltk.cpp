@@ -20,7 +20,7 @@
 #include "platform/fltk/AreaDeTrabajo.h"
 #include "platform/fltk/BarraMenu.h"
 #include "platform/fltk/CierresAplazados.h"
-#include "platform/fltk/Interno.h"
+#include "platform/fltk/FormularioFltk.h"
 #include "platform/fltk/LetrasEnMenuAbierto.h"
 #include "platform/fltk/X11.h"
 
@@ -34,7 +34,7 @@ constexpr unsigned char CARA_BOTON_B = COLOR_CARA_BOTON & 0xFF;
 int despacharConArreglos(int evento, Fl_Window* ventana)
 {
     if (aplazarCierreSiSePerderia(evento, ventana)) return 1;
-    return despacharEvento(evento, ventana);
+    return despacharConLetrasEnMenuAbierto(evento, ventana);
 }
 
 constexpr int BYTES_POR_PIXEL_ICONO = 4;  // red, green, blue, opacity

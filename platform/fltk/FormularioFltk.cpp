@@ -4,6 +4,8 @@
 // given to it are multiplied by the factor, those it reports and the mouse's
 // points are divided by it, so the program sees the same window anywhere.
 
+#include "platform/fltk/FormularioFltk.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Window.H>
@@ -16,7 +18,6 @@
 #include "platform/Formulario.h"
 #include "platform/fltk/AreaLienzo.h"
 #include "platform/fltk/BarraMenu.h"
-#include "platform/fltk/Interno.h"
 
 namespace {
 

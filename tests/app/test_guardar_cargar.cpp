@@ -24,7 +24,7 @@
 #include "ficheros/Lectura.h"
 #include "app/Upartidaguardada.h"
 #include "platform/Aplicacion.h"
-#include "tests/app/Ayudas.h"
+#include "tests/app/PruebaVentana.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The window driven through its menus, clicks and close box on the headless
-// platform: menu choices, whole matches, messages, undo, and the window tree.
+// The window driven through its menus, clicks and close box on the tests'
+// recording window layer: menu choices, whole matches, messages, undo, and the window tree.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "support/Uerrores.h"
-#include "tests/app/Ayudas.h"
+#include "tests/app/PruebaVentana.h"
 
 namespace {
 

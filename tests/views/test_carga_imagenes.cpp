@@ -221,7 +221,7 @@ TEST_F(CargaImagenes, WithoutPicturesViewsStillDrawTheirText)
     EXPECT_EQ(lienzo.llamadas(LlamadaLienzo::TEXTO).size(), 1u);
 }
 
-// The headless loader reads only the headers, so it must refuse what FLTK would refuse.
+// The program decodes its pictures itself: a file damaged in its headers or its pixels is refused.
 TEST(CargarImagenSinPantalla, RefusesDamagedFiles)
 {
     const fs::path valido = fs::path(TABLEXO_BIN_DIR) / FICHAS_OTELO[IMAGEN_A];

@@ -5,7 +5,7 @@
 # the usage line on standard error and code 2, and nothing on standard output.
 # Without a display the program says so in Spanish, naming the display, and
 # ends with 1.
-# Usage: opciones.sh <tablexo program> <its version>. Needs no display.
+# Usage: e2e_opciones.sh <tablexo program> <its version>. Needs no display.
 set -euo pipefail
 prog=$1
 version=$2
@@ -105,4 +105,4 @@ done
 TABLEXO_ESCALA=$'2\r' GDK_SCALE=9 sin_pantalla - 'tablexo: no hay pantalla*'
 
 [ "$fallos" -eq 0 ] || exit 1
-echo "opciones: bien"
+echo "e2e_opciones: bien"
