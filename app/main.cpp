@@ -16,7 +16,7 @@
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Escala.h"
-#include "views/Utinterfazgraft2.h"
+#include "views/ImagenesJuegos.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ficheros/ImagenBMP.h"
 #include "tools/Fichas.h"
 
 int main(int argc, char** argv)
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
     }
     for (const Ficha& f : fichas()) {
         const std::string ruta = carpeta + "/" + f.nombre;
-        if (!f.dibujar().guardarBMP(ruta)) {
+        if (!guardarBMP(ruta, f.dibujar().pixelesRGB())) {
             std::cerr << "no se pudo escribir " << ruta << "\n";
             return 1;
         }

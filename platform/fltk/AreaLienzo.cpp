@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 
+#include "ficheros/Imagen.h"
 
 namespace {
 
