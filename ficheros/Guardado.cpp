@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "ficheros/Causas.h"
+#include "ficheros/Rutas.h"
 
 namespace {
 
@@ -21,14 +22,6 @@ constexpr int MAX_ENLACES_SEGUIDOS = 40;
 constexpr std::size_t MAX_BYTES_NOMBRE = 255;
 // The largest file that is overwritten in place, its old bytes kept in memory meanwhile.
 constexpr std::size_t MAX_BYTES_RESPALDO = std::size_t(64) << 20;
-
-// The folder that holds ruta ("." for a bare name).
-std::string carpetaDe(const std::string& ruta)
-{
-    const std::string::size_type barra = ruta.find_last_of('/');
-    if (barra == std::string::npos) return ".";
-    return barra == 0 ? "/" : ruta.substr(0, barra);
-}
 
 bool escribirTodo(int fd, const std::uint8_t* datos, std::size_t tamano, off_t desde)
 {
