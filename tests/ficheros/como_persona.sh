@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Runs the save cases of the window tests (GuardarComoPersona) as an ordinary
-# user, whose permissions count. Started as root, it runs them as nobody
+# Runs the save cases of the files library's tests (GuardadoComoPersona) as an
+# ordinary user, whose permissions count. Started as root, it runs them as nobody
 # through setpriv, and first sets up what only root can: a file of another
 # owner that nobody may write, a file with an attribute only root may set,
 # and a tiny disc of its own to fill (each skipped, with a note, where the
 # system does not allow it). Started as anyone else, it runs
 # them as that user, without those two.
-# Usage: como_persona.sh <test_app program>
+# Usage: como_persona.sh <test_ficheros program>
 set -euo pipefail
 programa=$1
-filtro='--gtest_filter=GuardarComoPersona.*'
+filtro='--gtest_filter=GuardadoComoPersona.*'
 
 carpeta=$(mktemp -d)
 limpiar() {
