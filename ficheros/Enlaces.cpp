@@ -12,6 +12,19 @@ namespace {
 // How many links in a row are followed before the name counts as a loop (as the system does).
 constexpr int MAX_ENLACES_SEGUIDOS = 40;
 
+// Why the link whose lstat is enlace, in the folder carpeta, is not to be
+// followed; empty when it may be: anywhere but in a sticky folder that
+// everyone may write, and there when the person or the folder's owner owns it.
+std::string motivoParaNoSeguir(const struct stat& enlace, const std::string& carpeta)
+{
+    struct stat info {};
+    if (stat(carpeta.c_str(), &info) != 0) return "no se puede usar ese nombre (" + causa(errno) + ")";
+    const bool compartida = (info.st_mode & S_ISVTX) && (info.st_mode & S_IWOTH);
+    if (!compartida || enlace.st_uid == geteuid() || enlace.st_uid == info.st_uid) return "";
+    return "el nombre lleva a un enlace simbólico de otro usuario en una carpeta en la que todos pueden escribir, "
+           "y no se sigue para no escribir donde ese usuario quiera";
+}
+
 }  // namespace
 
 bool seguirEnlaces(const std::string& ruta, Destino& destino, std::string& error)
@@ -36,6 +49,8 @@ bool seguirEnlaces(const std::string& ruta, Destino& destino, std::string& error
             error = "no se puede usar ese nombre (" + causa(ELOOP) + ")";
             return false;
         }
+        error = motivoParaNoSeguir(info, carpetaDe(actual));
+        if (!error.empty()) return false;
         std::string apunta(std::size_t(info.st_size > 0 ? info.st_size : 4095) + 1, '\0');
         const ssize_t n = readlink(actual.c_str(), apunta.data(), apunta.size());
         if (n < 0 || std::size_t(n) >= apunta.size()) {

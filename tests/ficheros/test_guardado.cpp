@@ -174,7 +174,8 @@ TEST_F(Guardado, ASaveTheDiscDoesNotConfirmIsNotDone)
 // the CTest test guardar_como_persona (como_persona.sh), which gives a folder
 // in TABLEXO_CARPETA_PERSONA and, when it starts as root, also a file of
 // another owner (ajeno/a.jt2), a file with an attribute only root may set
-// (seguridad/a.jt2) and a tiny disc of its own (lleno/) there.
+// (seguridad/a.jt2), a tiny disc of its own (lleno/) and links of other
+// owners in shared folders (compartida/, cerrada/, abierta/, to files in mio/) there.
 class GuardadoComoPersona : public Guardado {
 protected:
     void SetUp() override
@@ -282,6 +283,46 @@ TEST_F(GuardadoComoPersona, EachKindOfNameIsSavedOrRefusedAsThePersonExpects)
             << c.carpeta;
         fs::permissions(carpeta, P(0755));
     }
+}
+
+// In a folder that everyone may write and where only owners may remove
+// entries (sticky, as /tmp), a link is followed only when it is the person's
+// own or the folder owner's: one that another user planted there is refused,
+// leading to a file or to nothing, and nothing is written. Elsewhere, and in
+// a sticky folder that only its owner may write, links are followed whoever
+// owns them.
+TEST_F(GuardadoComoPersona, LinksPlantedByOthersInASharedFolderAreNotFollowed)
+{
+    const fs::path compartida = base / "compartida", mio = base / "mio";
+    if (!fs::exists(compartida)) GTEST_SKIP() << "needs the links of other owners that root sets up";
+    struct stat info {};
+    ASSERT_EQ(lstat((compartida / "ajeno.jt2").c_str(), &info), 0);
+    ASSERT_NE(info.st_uid, geteuid());
+    fs::create_symlink(mio / "propio.jt2", compartida / "propio.jt2");
+    const std::string negado = "el nombre lleva a un enlace simbólico de otro usuario en una carpeta en la que "
+                               "todos pueden escribir, y no se sigue para no escribir donde ese usuario quiera";
+    const struct {
+        fs::path nombre;
+        std::string error;
+    } casos[] = {
+        {compartida / "ajeno.jt2", negado},          // to mio/a.jt2
+        {compartida / "colgante.jt2", negado},       // to mio/nuevo.jt2, which is not there
+        {compartida / "del-dueno.jt2", ""},          // root's, the folder's owner: to mio/b.jt2
+        {compartida / "propio.jt2", ""},             // the person's own: to mio/propio.jt2
+        {base / "cerrada" / "ajeno.jt2", ""},        // sticky but not open to all: to mio/c.jt2
+        {base / "abierta" / "ajeno.jt2", ""},        // open to all but not sticky: to mio/d.jt2
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(guardarEn(c.nombre), c.error) << c.nombre;
+        EXPECT_FALSE(danado) << c.nombre;
+    }
+    EXPECT_EQ(estado(mio), "a.jt2 fichero 644 viejo\nb.jt2 fichero 644 nuevo\nc.jt2 fichero 644 nuevo\n"
+                           "d.jt2 fichero 644 nuevo\npropio.jt2 fichero 644 nuevo\n");
+    std::vector<std::string> enCompartida;
+    for (const fs::directory_entry& e : fs::directory_iterator(compartida))
+        enCompartida.push_back(e.path().filename().string());
+    std::sort(enCompartida.begin(), enCompartida.end());
+    EXPECT_EQ(enCompartida, (std::vector<std::string>{"ajeno.jt2", "colgante.jt2", "del-dueno.jt2", "propio.jt2"}));
 }
 
 // A file of another owner that the person may write: written in place, so
