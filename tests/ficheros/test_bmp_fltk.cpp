@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <FL/Fl_BMP_Image.H>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -14,18 +12,9 @@
 #include "ficheros/ImagenBMP.h"
 #include "tests/comun/Ficheros.h"
 #include "tests/ficheros/bmp_prueba.h"
+#include "tests/ficheros/pixeles_fltk.h"
 
 namespace {
-
-// The pixels FLTK's own reader makes of the file at ruta, three bytes each.
-std::vector<std::uint8_t> pixelesFltk(const std::string& ruta)
-{
-    Fl_BMP_Image bmp(ruta.c_str());
-    EXPECT_EQ(bmp.fail(), 0) << ruta;
-    EXPECT_EQ(bmp.d(), 3) << ruta;
-    const auto* p = reinterpret_cast<const unsigned char*>(bmp.data()[0]);
-    return {p, p + std::size_t(bmp.w()) * std::size_t(bmp.h()) * 3};
-}
 
 TEST(LectorBMP, SeesWhatFltksSees)
 {

@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <FL/Fl_BMP_Image.H>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ficheros/ImagenBMP.h"
+#include "tests/ficheros/pixeles_fltk.h"
 #include "views/CatalogoFichas.h"
 
 namespace {
@@ -32,16 +31,6 @@ TEST(Fichas, EachLoadsAtTheSizeOfItsCellTimesItsFactor)
                 EXPECT_EQ(imagen->alto(), int(n * fichas.lado)) << fichero;
                 EXPECT_EQ(imagen->nombre(), enBin(fichero));
             }
-}
-
-// The pixels FLTK's own reader makes of the file at ruta, three bytes each.
-std::vector<std::uint8_t> pixelesFltk(const std::string& ruta)
-{
-    Fl_BMP_Image bmp(ruta.c_str());
-    EXPECT_EQ(bmp.fail(), 0) << ruta;
-    EXPECT_EQ(bmp.d(), 3) << ruta;
-    const auto* p = reinterpret_cast<const unsigned char*>(bmp.data()[0]);
-    return {p, p + std::size_t(bmp.w()) * std::size_t(bmp.h()) * 3};
 }
 
 // The program's reader and FLTK's agree on every picture the build draws.
