@@ -26,16 +26,18 @@ struct ComoGuardar {
 
 // Saves datos under the name ruta without ever leaving a half-written file
 // there: a file is written whole apart from the name, then put in its place.
-// A symbolic link is followed (ficheros/Enlaces.h), and one that leads
-// nowhere gets the file it names created. An existing file keeps its mode,
-// owner and other names: where a new file could not keep them (another
-// owner, a second hard link, a folder the person may not write) it is
-// overwritten in place, its old bytes put back if the write fails. Refused
-// with the file left as it was: a file the person may not write (a read-only
-// one), a folder, a pipe or a device, a link loop. An existing file's
-// extended attributes, its access list (ACL) among them, go with it; where
-// they cannot, it is overwritten in place. The folder is synced before
-// success is told, so that a power cut cannot undo the save.
+// A symbolic link is followed, and one that leads nowhere gets the file it
+// names created; but not one that another user planted in a sticky folder
+// that everyone may write (ficheros/Enlaces.h). An existing file keeps its
+// mode, owner and other names: where a new file could not keep them
+// (another owner, a second hard link, a folder the person may not write) it
+// is overwritten in place, its old bytes put back if the write fails.
+// Refused with the file left as it was: a file the person may not write (a
+// read-only one), a folder, a pipe or a device, a link loop, such a planted
+// link. An existing file's extended attributes, its access list (ACL) among
+// them, go with it; where they cannot, it is overwritten in place. The
+// folder is synced before success is told, so that a power cut cannot undo
+// the save.
 // On failure returns false and error says why, in Spanish; no temporary file
 // is left behind, and one that a killed save left under the name's own
 // temporary name is taken away by the next save of that name.
