@@ -6,9 +6,7 @@
 PixelesRGB ampliarPixeles(const PixelesRGB& imagen, int n)
 {
     PixelesRGB grande;
-    if (n < 1 || imagen.ancho <= 0 || imagen.alto <= 0 ||
-        imagen.rgb.size() < std::size_t(imagen.ancho) * std::size_t(imagen.alto) * 3)
-        return grande;
+    if (n < 1 || !imagen.completa()) return grande;
     grande.ancho = imagen.ancho * n;
     grande.alto = imagen.alto * n;
     const std::size_t fila = std::size_t(grande.ancho) * 3;
@@ -29,7 +27,7 @@ PixelesRGB ampliarPixeles(const PixelesRGB& imagen, int n)
 bool Imagen::ponerAmpliada(int n, PixelesRGB pixeles)
 {
     if (n < 2 || ancho() <= 0 || alto() <= 0 || pixeles.ancho != n * ancho() || pixeles.alto != n * alto() ||
-        pixeles.rgb.size() < std::size_t(pixeles.ancho) * std::size_t(pixeles.alto) * 3)
+        !pixeles.completa())
         return false;
     for (auto& a : ampliadas)
         if (a.first == n) {

@@ -5,6 +5,7 @@
 // file with the same picture drawn larger for dense screens. Every canvas
 // draws them; the BMP reader and writer (ficheros/ImagenBMP.h) make them.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -15,6 +16,12 @@ struct PixelesRGB {
     int ancho = 0;
     int alto = 0;
     std::vector<std::uint8_t> rgb;
+
+    // Whether there is a picture: a size, and the pixels to fill it.
+    bool completa() const
+    {
+        return ancho > 0 && alto > 0 && rgb.size() >= std::size_t(ancho) * std::size_t(alto) * 3;
+    }
 };
 
 // The picture n times as large, each pixel an n x n block of its colour: the

@@ -190,9 +190,7 @@ std::unique_ptr<Imagen> cargarImagen(const std::string& ruta)
 
 std::vector<std::uint8_t> codificarBMP(const PixelesRGB& imagen)
 {
-    if (imagen.ancho <= 0 || imagen.alto <= 0 ||
-        imagen.rgb.size() < std::size_t(imagen.ancho) * std::size_t(imagen.alto) * 3)
-        return {};
+    if (!imagen.completa()) return {};
     const std::uint32_t cabeceras = BYTES_CABECERA_FICHERO + 40;
     const std::size_t fila = (std::size_t(imagen.ancho) * 3 + 3) & ~std::size_t(3);
     const std::uint32_t datos = std::uint32_t(fila * std::size_t(imagen.alto));
