@@ -12,10 +12,11 @@
 #include "app/IconoTablexo.h"
 #include "app/tForPrincp.h"
 #include "ficheros/Causas.h"
+#include "ficheros/Rutas.h"
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Escala.h"
-#include "views/Utinterfazgraft2.h"
+#include "views/ImagenesJuegos.h"
 
 namespace {
 
@@ -102,10 +103,7 @@ std::string directorioEjecutable()
     std::vector<char> ruta(4096);
     const ssize_t n = readlink("/proc/self/exe", ruta.data(), ruta.size() - 1);
     if (n <= 0) return ".";
-    const std::string completa(ruta.data(), static_cast<std::size_t>(n));
-    const std::string::size_type barra = completa.find_last_of('/');
-    if (barra == std::string::npos) return ".";
-    return barra == 0 ? "/" : completa.substr(0, barra);
+    return carpetaDe(std::string(ruta.data(), static_cast<std::size_t>(n)));
 }
 
 // Writes texto, which is que ("la ayuda"), on standard output; a text that

@@ -38,6 +38,10 @@ const char* const MENSAJE_SU_TURNO = "¡Su turno!";
 const char* const FILTRO_ABRIR = "Ficheros de juego (*.jt2)|*.JT2";
 const char* const FILTRO_GUARDAR = "Ficheros binarios (*.jt2)|*.JT2";
 const char* const EXTENSION = "jt2";
+// The program's words in a save: the mark of the hidden name a new file has
+// for an instant, and what a save that the disc did not confirm failed to do.
+const char* const MARCA_GUARDADO = "tablexo";
+const char* const MOTIVO_SIN_CONFIRMAR = "el disco no ha confirmado que la partida quede guardada";
 
 // How a match of each game looks in the window: its view's client area and its title.
 struct Presentacion {
@@ -443,9 +447,12 @@ void TForm1::Guardar1Click()
         mostrarMensaje(MENSAJE_SIN_PARTIDA);
         return;
     }
+    ComoGuardar como;
+    como.marca = MARCA_GUARDADO;
+    como.sinConfirmar = MOTIVO_SIN_CONFIRMAR;
     std::string error;
     bool danado = false;
-    if (!escribirFicheroSeguro(nombreFichero, codificarPartida(partidaActual()), error, &danado)) {
+    if (!escribirFicheroSeguro(nombreFichero, codificarPartida(partidaActual()), como, error, &danado)) {
         mostrarMensaje("No se ha podido guardar la partida en «" + nombreFichero + "»: " + error + "." +
                        (danado ? "" : " El fichero que hubiera con ese nombre sigue como estaba."));
     }

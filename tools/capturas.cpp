@@ -21,6 +21,7 @@
 #include "games/Utjuegoconecta4.h"
 #include "games/Utjuegootelo.h"
 #include "platform/fltk/AreaLienzo.h"
+#include "views/ImagenesJuegos.h"
 #include "views/Utinterfazgraf3r.h"
 #include "views/Utinterfazgrafc4.h"
 #include "views/Utinterfazgrafot.h"
