@@ -7,7 +7,6 @@
 #include <FL/x.H>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -15,12 +14,12 @@
 
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
-#include "platform/Escala.h"
 #include "platform/Formulario.h"
+#include "platform/Pantalla.h"
 #include "platform/fltk/CierresAplazados.h"
+#include "platform/fltk/EntradaDescartadaX11.h"
 #include "platform/fltk/Interno.h"
 #include "platform/fltk/LetrasEnMenuAbierto.h"
-#include "platform/fltk/X11.h"
 
 namespace {
 
@@ -56,18 +55,7 @@ void ponerIcono(const std::vector<ImagenIcono>& icono)
 // FLTK's own normal font size, at factor 1.
 constexpr Fl_Fontsize TAMANO_NORMAL = 14;
 
-int escalaFijada = 0;
-
 }  // namespace
-
-void fijarEscala(int n) { escalaFijada = n; }
-
-int escalaPantalla()
-{
-    static const int escala = escalaElegida(
-        AvisosEscala{escalaFijada, std::getenv("TABLEXO_ESCALA"), std::getenv("GDK_SCALE"), recursosX11()});
-    return escala;
-}
 
 Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono> icono)
 {

@@ -14,6 +14,7 @@
 
 #include "platform/Aplicacion.h"
 #include "platform/Formulario.h"
+#include "platform/Pantalla.h"
 #include "platform/fltk/AreaLienzo.h"
 #include "platform/fltk/BarraMenu.h"
 #include "platform/fltk/Interno.h"
