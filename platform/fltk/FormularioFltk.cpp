@@ -16,6 +16,7 @@
 
 #include "platform/Aplicacion.h"
 #include "platform/Formulario.h"
+#include "platform/Pantalla.h"
 #include "platform/fltk/AreaLienzo.h"
 #include "platform/fltk/BarraMenu.h"
 

@@ -19,10 +19,11 @@
 
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
+#include "platform/Pantalla.h"
 #include "platform/fltk/AnchoDeTextoLargo.h"
 #include "platform/fltk/CierresAplazados.h"
 #include "platform/fltk/FormularioFltk.h"
-#include "platform/fltk/X11.h"
+#include "platform/fltk/MarcoX11.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <FL/fl_ask.H>
 
 #include "ficheros/Rutas.h"
-#include "platform/Aplicacion.h"
+#include "platform/Pantalla.h"
 #include "platform/fltk/SitioALasEtiquetas.h"
 
 namespace {
