@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/fltk/CierresEnDialogoGtk.h"
+
 bool hayDialogoDelEscritorio()
 {
     static const bool hay = [] {
@@ -68,6 +70,7 @@ bool elegirEnEscritorio(bool guardar, const std::string& filtro, const std::stri
     if (!filtro.empty()) dialogo.filter(filtro.c_str());
     dialogo.directory(carpeta.c_str());
     dialogo.options(guardar ? Fl_Native_File_Chooser::NEW_FOLDER : 0);  // never asks before overwriting
+    const CierresEnDialogoGtk cierres;  // a close asked meanwhile is carried out once it has gone
     if (dialogo.show() != 0 || !dialogo.filename() || !*dialogo.filename()) return false;
     elegido = dialogo.filename();
     return true;
