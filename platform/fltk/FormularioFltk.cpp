@@ -17,6 +17,7 @@
 #include "platform/fltk/AreaLienzo.h"
 #include "platform/fltk/BarraMenu.h"
 #include "platform/fltk/Interno.h"
+#include "platform/fltk/MenusAEscala.h"
 
 namespace {
 
@@ -240,6 +241,7 @@ void Formulario::ponerMenu(MenuPrincipal& menu)
     impl->indices.clear();
     impl->aplanar(menu.elementos(), true);
     impl->elementos.push_back(Fl_Menu_Item{});
+    ponerMenuAEscala(*impl->barra, impl->elementos.data());
     impl->barra->menu(impl->elementos.data());
     menu.alCambiar = [this](ElementoMenu& e) { impl->actualizarElemento(e); };
 }
