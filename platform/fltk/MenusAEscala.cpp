@@ -109,6 +109,10 @@ public:
         }
         Fl_Xlib_Graphics_Driver::polygon(x0, y0, x1, y1, x2, y2);
     }
+
+    // The display's drawing that FLTK made, which this one stands for: kept
+    // as long as the display, as FLTK keeps it.
+    Fl_Graphics_Driver* deFltk = nullptr;
 };
 
 void dibujarConFlechaAEscala()
@@ -117,6 +121,7 @@ void dibujarConFlechaAEscala()
     Fl_Display_Device* pantalla = Fl_Display_Device::display_device();
     Fl_Graphics_Driver* antes = pantalla->driver();
     if (antes == dibujo) return;
+    dibujo->deFltk = antes;
     if (antes && antes->font_descriptor()) dibujo->font(antes->font(), antes->size());
     pantalla->driver(dibujo);
     if (Fl_Surface_Device::surface() == pantalla) pantalla->set_current();
