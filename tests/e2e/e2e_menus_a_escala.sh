@@ -43,15 +43,18 @@ hay_ventana_en() { [ -n "$(ventana_en "$@")" ]; }
 sin_menus() { [ -z "$(ventanas_nuevas "$W")" ]; }
 
 # medir_menu <name> <png> <width> <height> <n>: the measures of an open
-# menu at factor n, as medida[<name>.<measure>]; how many items it shows in bandas.
+# menu at factor n, as medida[<name>.<measure>]; how many items it shows in
+# bandas. False while it shows no text yet.
 declare -A medida
 medir_menu() {
-  local nombre=$1 png=$2 ancho=$3 alto=$4 n=$5 borde=$((3 * $5)) lineas primera
+  local nombre=$1 png=$2 ancho=$3 alto=$4 n=$5 borde=$((3 * $5)) lineas primera segunda
   # Inside the border, whatever its width.
   tinta "$png" "$borde" "$borde" $((ancho - borde)) $((alto - borde)) >"$tmp/tinta"
-  [ -s "$tmp/tinta" ] || fallo "no hay texto en el menú $nombre"
+  [ -s "$tmp/tinta" ] || return 1
   # The items' bands of text; an access key's line below its text is of its band.
   mapfile -t lineas < <(tramos 2 $((4 * n)) <"$tmp/tinta")
+  bandas=${#lineas[@]}
+  [ "$bandas" -ge 2 ] || return 1
   medida[$nombre.ancho]=$ancho
   medida[$nombre.alto]=$alto
   read -r primera _ <<<"${lineas[0]}"
@@ -60,15 +63,13 @@ medir_menu() {
   medida[$nombre.entre]=$((segunda - primera))
   medida[$nombre.izquierda]=$(tramos 1 1 <"$tmp/tinta" | head -n1 | cut -d' ' -f1)
   medida[$nombre.derecha]=$((ancho - $(tramos 1 1 <"$tmp/tinta" | tail -n1 | cut -d' ' -f2)))
-  bandas=${#lineas[@]}
 }
 
-# medir_flecha <name> <png> <width> <height> <n>: the arrow of the menu's
-# second item: the last run of ink in its band, apart from the text.
+# medir_flecha <name> <width> <n>: the arrow of the menu's second item, just
+# measured: the last run of ink in its band, apart from the text.
 medir_flecha() {
-  local nombre=$1 png=$2 ancho=$3 alto=$4 n=$5 borde=$((3 * $5)) banda x0 x1 y0 y1
-  banda=$(tramos 2 $((4 * n)) <"$tmp/tinta" | sed -n 2p)
-  read -r y0 y1 <<<"$banda"
+  local nombre=$1 ancho=$2 n=$3 x0 x1 y0 y1
+  read -r y0 y1 < <(tramos 2 $((4 * n)) <"$tmp/tinta" | sed -n 2p)
   read -r x0 x1 < <(awk -v a="$y0" -v b="$y1" '$2 >= a && $2 <= b' "$tmp/tinta" | tramos 1 $((3 * n)) | tail -n1)
   read -r y0 y1 < <(awk -v a="$x0" -v b="$x1" '$1 >= a && $1 <= b' "$tmp/tinta" | tramos 2 $((3 * n)) | tail -n1)
   medida[$nombre.flecha_ancho]=$((x1 - x0 + 1))
@@ -76,41 +77,49 @@ medir_flecha() {
   medida[$nombre.flecha_derecha]=$((ancho - x1))
 }
 
-for n in 1 2 3; do
-  contexto="factor $n"
-  arrancar --escala=$n
-  read -r x0 y0 ancho _ < <(geometria "$W")
-  esperar "la ventana a factor $n" 10 tamano_es "$W" "$((363 * n)) $((356 * n))"
-  sleep 0.5
+# menu_dibujado <name> <x> <y> <items>: the frameless window at that point of
+# the screen shows that many items, measured; its place and size in vx, vy,
+# vw, vh.
+menu_dibujado() {
+  local v
+  v=$(ventana_en "$2" "$3")
+  [ -n "$v" ] || return 1
+  read -r _ vx vy vw vh <<<"$v"
+  captura_de "$tmp/$1.png" "$vx" "$vy" "$vw" "$vh"
+  medir_menu "$1" "$tmp/$1.png" "$vw" "$vh" "$n" && [ "$bandas" -eq "$4" ]
+}
 
-  # The bar: where each title's text starts, inside the bar's border.
+# barra_dibujada: the bar shows its five titles; their runs of ink in titulos.
+barra_dibujada() {
   captura_de "$tmp/barra.png" "$x0" "$y0" "$ancho" $((25 * n))
   tinta "$tmp/barra.png" $((3 * n)) $((3 * n)) $((ancho - 3 * n)) $((22 * n)) >"$tmp/tinta"
   mapfile -t titulos < <(tramos 1 $((8 * n)) <"$tmp/tinta")
-  [ "${#titulos[@]}" -eq 5 ] || fallo "la barra no tiene 5 títulos sino ${#titulos[@]}: ${titulos[*]}"
+  [ "${#titulos[@]}" -eq 5 ]
+}
+
+for n in 1 2 3; do
+  contexto="factor $n"
+  arrancar --escala=$n
+  esperar "la ventana a factor $n" 10 tamano_es "$W" "$((363 * n)) $((356 * n))"
+  read -r x0 y0 ancho _ < <(geometria "$W")
+
+  # The bar: where each title's text starts, inside the bar's border.
+  esperar "la barra con sus cinco títulos apartados" 10 barra_dibujada
   for i in 0 1 2 3 4; do medida[barra.titulo$i]=${titulos[$i]%% *}; done
 
   # Jugador, opened with a click on its title: its menu below the bar.
   xdotool mousemove $((x0 + medida[barra.titulo1] + 5 * n)) $((y0 + 12 * n)) click 1
-  esperar "el menú Jugador" 10 hay_ventana_en $((x0 + medida[barra.titulo1])) $((y0 + 30 * n))
-  sleep 0.5
-  read -r _ mx my mw mh < <(ventana_en $((x0 + medida[barra.titulo1])) $((y0 + 30 * n)))
-  captura_de "$tmp/menu.png" "$mx" "$my" "$mw" "$mh"
-  medir_menu menu "$tmp/menu.png" "$mw" "$mh" "$n"
-  [ "$bandas" -eq 2 ] || fallo "el menú Jugador no tiene 2 elementos sino $bandas"
-  medir_flecha menu "$tmp/menu.png" "$mw" "$mh" "$n"
+  esperar "el menú Jugador con sus dos elementos" 10 menu_dibujado menu $((x0 + medida[barra.titulo1])) $((y0 + 30 * n)) 2
+  read -r mx my mw mh <<<"$vx $vy $vw $vh"
+  medir_flecha menu "$mw" "$n"
   medida[menu.x]=$((mx - x0))
 
   # Concienzudo's submenu, opened with the pointer on its item.
-  xdotool mousemove $((mx + mw / 2)) $((my + medida[menu.arriba] + medida[menu.entre] + 5 * n))
-  esperar "el submenú Concienzudo" 10 hay_ventana_en $((mx + mw + 10 * n)) $((my + medida[menu.arriba] + medida[menu.entre] + 5 * n))
-  sleep 0.5
-  read -r _ sx sy sw sh < <(ventana_en $((mx + mw + 10 * n)) $((my + medida[menu.arriba] + medida[menu.entre] + 5 * n)))
-  captura_de "$tmp/submenu.png" "$sx" "$sy" "$sw" "$sh"
-  medir_menu submenu "$tmp/submenu.png" "$sw" "$sh" "$n"
-  [ "$bandas" -eq 3 ] || fallo "el submenú no tiene 3 elementos sino $bandas"
-  medida[submenu.x]=$((sx - x0))
-  medida[submenu.y]=$((sy - my))
+  sy=$((my + medida[menu.arriba] + medida[menu.entre] + 5 * n))
+  xdotool mousemove $((mx + mw / 2)) "$sy"
+  esperar "el submenú Concienzudo con sus tres elementos" 10 menu_dibujado submenu $((mx + mw + 10 * n)) "$sy" 3
+  medida[submenu.x]=$((vx - x0))
+  medida[submenu.y]=$((vy - my))
 
   xdotool key Escape Escape
   esperar "el cierre de los menús" 10 sin_menus

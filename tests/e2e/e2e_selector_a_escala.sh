@@ -29,6 +29,15 @@ centrada_sobre() {
   [ "${cx#-}" -le 2 ] && [ "${cy#-}" -le 2 ]
 }
 
+# se_lee <window> <word>: the window's text, read into texto, holds the word.
+se_lee() {
+  texto=$(texto_de "$1")
+  dice "$texto" "$2"
+}
+
+# A menu of the program is open: a window of its own, without a frame.
+hay_menu_abierto() { [ -n "$(ventanas_nuevas "$W")" ]; }
+
 # abrir_guardar: Partida → Guardar Como; sets D to the chooser.
 abrir_guardar() {
   teclas "$W" alt+p c Return
@@ -62,9 +71,7 @@ for n in 1 2; do
   abrir_guardar
   esperar "el selector sobre su ventana" 10 centrada_sobre "$D" "$W"
   tamano[selector@$n]=$(geometria "$D" | cut -d' ' -f3-)
-  sleep 0.5
-  texto=$(texto_de "$D")
-  dice "$texto" "Mostrar" || fallo "no se lee el selector: $texto"
+  esperar "el selector dibujado" 15 se_lee "$D" "Mostrar"
   ! dice "$texto" "trabajo" || fallo "el nombre muestra la carpeta: $texto"
   escribir_en "$D" "uno"
   esperar "el cierre del selector" 10 no_hay_dialogo "Guardar como"
@@ -94,7 +101,7 @@ for n in 1 2; do
 
   # Favoritos, then its second item, Organizar favoritos.
   pulsar_en_selector 370 22
-  sleep 0.5
+  esperar "el menú de los favoritos" 10 hay_menu_abierto
   xdotool key Down Down Return
   esperar "la caja de los favoritos" 10 hay_dialogo "Organizar favoritos"
   F=$(dialogo "Organizar favoritos")
