@@ -19,6 +19,7 @@
 #include "platform/Pantalla.h"
 #include "platform/fltk/AreaLienzo.h"
 #include "platform/fltk/BarraMenu.h"
+#include "platform/fltk/MenusAEscala.h"
 
 namespace {
 
@@ -241,6 +242,7 @@ void Formulario::ponerMenu(MenuPrincipal& menu)
     impl->indices.clear();
     impl->aplanar(menu.elementos(), true);
     impl->elementos.push_back(Fl_Menu_Item{});
+    ponerMenuAEscala(*impl->barra, impl->elementos.data());
     impl->barra->menu(impl->elementos.data());
     menu.alCambiar = [this](ElementoMenu& e) { impl->actualizarElemento(e); };
 }
