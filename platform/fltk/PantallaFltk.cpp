@@ -37,10 +37,6 @@ int perderPantalla(Display*)
     return 0;
 }
 
-// The window manager's frame, which cannot be asked before a window shows:
-// room, at factor 1, for borders and a title bar as thick as common ones.
-constexpr Medida MARCO_PREVISTO{8, 34};
-
 int escalaFijada = 0;
 Medida areaMayor;
 std::vector<std::string> advertencias;
