@@ -10,7 +10,6 @@
 # Xvfb and openbox.
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
-source "$(dirname "$0")/pantalla_propia.sh"
 build=$1
 pantalla_propia 3840x2160
 instalar

@@ -11,7 +11,6 @@
 # Xvfb, openbox and tesseract.
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
-source "$(dirname "$0")/pantalla_propia.sh"
 source "$(dirname "$0")/pantalla.sh"
 build=$1
 command -v tesseract >/dev/null || fallo "falta tesseract (tesseract-ocr, tesseract-ocr-spa)"
