@@ -6,6 +6,12 @@
 
 class Fl_Window;
 
+// The measures the program's boxes share, at factor 1: the margin around
+// their contents and the size of their buttons.
+constexpr int MARGEN_CAJA = 20;
+constexpr int ANCHO_BOTON_CAJA = 100;
+constexpr int ALTO_BOTON_CAJA = 28;
+
 // The window a box belongs to: the one whose event is being handled, else
 // any window of the program; brought back first if it is minimised, since a
 // box kept above a window that is not on the screen would not be seen either.

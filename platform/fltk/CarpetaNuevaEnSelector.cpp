@@ -31,12 +31,12 @@
 namespace {
 
 // The box's measures at factor 1.
-constexpr int MARGEN = 20;
+constexpr int MARGEN = MARGEN_CAJA;
 constexpr int ANCHO_CAMPO = 320;
 constexpr int ALTO_ETIQUETA = 20;
 constexpr int ALTO_CAMPO = 28;
-constexpr int ANCHO_BOTON = 100;
-constexpr int ALTO_BOTON = 28;
+constexpr int ANCHO_BOTON = ANCHO_BOTON_CAJA;
+constexpr int ALTO_BOTON = ALTO_BOTON_CAJA;
 constexpr int ENTRE_BOTONES = 10;
 
 struct Respuesta {

@@ -32,9 +32,9 @@ constexpr Fl_Font FUENTE = FL_HELVETICA;
 constexpr int TAMANO = 14;
 constexpr int ANCHO_TEXTO_MAXIMO = 440;
 constexpr int ANCHO_TEXTO_MINIMO = 200;
-constexpr int MARGEN = 20;
-constexpr int ANCHO_BOTON = 100;
-constexpr int ALTO_BOTON = 28;
+constexpr int MARGEN = MARGEN_CAJA;
+constexpr int ANCHO_BOTON = ANCHO_BOTON_CAJA;
+constexpr int ALTO_BOTON = ALTO_BOTON_CAJA;
 constexpr int MARGEN_PANTALLA = 40;  // room kept for the window manager's frame
 
 // The box's measures in screen pixels: the ones above times the factor.

@@ -451,3 +451,15 @@ ventanas_nuevas() {
   done
   return 0
 }
+
+# final_sin_mensaje <seconds> <after what>: waits for the program to end,
+# failing if a message box shows meanwhile; then its exit code is in codigo.
+final_sin_mensaje() {
+  local fin=$((SECONDS + $1))
+  while vivo; do
+    no_hay_mensaje || fallo "un mensaje de la ventana cerrada"
+    [ "$SECONDS" -lt "$fin" ] || fallo "el programa no terminó en $1 s $2"
+    sleep 0.1
+  done
+  terminado
+}

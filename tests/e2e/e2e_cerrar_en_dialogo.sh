@@ -17,17 +17,6 @@ es_de_gtk() { xprop -id "$1" WM_WINDOW_ROLE | grep -q GtkFileChooserDialog; }
 # Connect 4, one exchange: loaded, its replay would end with "¡Su turno!".
 partida_guardada corta.jt2 1 1 3 0 5 0
 
-# final_sin_mensaje <seconds>: waits for the program to end, failing if a
-# message box shows meanwhile; then its exit code is in codigo.
-final_sin_mensaje() {
-  local fin=$((SECONDS + $1))
-  while vivo; do
-    no_hay_mensaje || fallo "un mensaje de la ventana cerrada"
-    [ "$SECONDS" -lt "$fin" ] || fallo "el programa no terminó en $1 s tras acabar el diálogo"
-    sleep 0.1
-  done
-  terminado
-}
 
 # Dialog | command | how the close is asked | how the dialog ends.
 casos=(
@@ -77,7 +66,7 @@ for caso in "${casos[@]}"; do
   else
     escribir_en "$D" "caso$n"
   fi
-  final_sin_mensaje 8
+  final_sin_mensaje 8 "tras acabar el diálogo"
   [ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo"
   if [ "$orden" = "Guardar como" ] && [ "$fin" = nombre ]; then
     esperar_fichero "$tmp/trabajo/caso$n.jt2" 8 1

@@ -15,17 +15,6 @@ partida_guardada gana.jt2 1 1 0 0 1 0 0 0 1 0 0 0 1 0 0 0
 # Connect 4, twelve moves and no line.
 partida_guardada sigue.jt2 1 1 0 0 7 0 1 0 6 0 0 0 7 0 1 0 6 0 0 0 7 0 1 0 6 0
 
-# final_sin_mensaje <seconds>: waits for the program to end, failing if a
-# message box shows meanwhile; then its exit code is in codigo.
-final_sin_mensaje() {
-  local fin=$((SECONDS + $1))
-  while vivo; do
-    no_hay_mensaje || fallo "un mensaje de la ventana cerrada"
-    [ "$SECONDS" -lt "$fin" ] || fallo "el programa no terminó en $1 s tras cerrar su ventana"
-    sleep 0.1
-  done
-  terminado
-}
 
 for fichero in gana.jt2 sigue.jt2; do
   contexto=$fichero
@@ -33,7 +22,7 @@ for fichero in gana.jt2 sigue.jt2; do
   # Two moves in: most of the replay, a second a move, is still to come.
   esperar "las dos primeras jugadas" 10 tiene_fichas "$W" 1 1
   cerrar_con_el_gestor "$W"
-  final_sin_mensaje 4
+  final_sin_mensaje 4 "tras cerrar su ventana"
   [ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo"
 done
 echo "e2e cerrar en réplica: bien"
