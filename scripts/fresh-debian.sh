@@ -15,7 +15,8 @@
 # /var/cache/tablexo-fresh) and made again when it is missing, damaged or a
 # month old; every run starts from a new copy of it, in a folder of its own
 # under /var/tmp that is removed at the end, with every mount made in it,
-# also when the run is interrupted. Only uncommitted changes are left out.
+# also when the run is interrupted. Uncommitted changes are left out.
+# TABLEXO_FRESH_LIMITE changes the run's time limit for the window (300 s).
 # Usage (as root): scripts/fresh-debian.sh run|test
 set -euo pipefail
 modo=${1:-}
@@ -27,7 +28,8 @@ esac
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cache=${TABLEXO_FRESH_CACHE:-/var/cache/tablexo-fresh}
 base=$cache/bookworm-minbase.tar
-limite_ventana=300 # seconds from run.sh's start to the window, installing and building included
+# Seconds from run.sh's start to the window, installing and building included.
+limite_ventana=${TABLEXO_FRESH_LIMITE:-300}
 limite_cierre=30   # seconds from the close request to the program's end
 
 segundos() { echo "${EPOCHREALTIME//[!0-9]/}"; }     # in microseconds, whatever the locale
