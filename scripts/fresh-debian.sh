@@ -275,13 +275,17 @@ done
 wait "$cola" || true
 cola=""
 
+# The test group's packages in the root: none may have been asked for; one
+# that a package of the program's depends on comes all the same (GTK's
+# pictures bring shared-mime-info), and is only told.
 mapfile -t de_pruebas < <(awk '$1 == "test" { print $2 }' "$raiz/root/tablexo/scripts/packages.txt")
+pedidos=$(chroot "$raiz" apt-mark showmanual)
 sobran=()
+dependencias=()
 for p in "${de_pruebas[@]}"; do
   # shellcheck disable=SC2016
-  if chroot "$raiz" dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    sobran+=("$p")
-  fi
+  chroot "$raiz" dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || continue
+  if grep -qx -- "$p" <<<"$pedidos"; then sobran+=("$p"); else dependencias+=("$p"); fi
 done
 
 echo "== figures (run)"
@@ -289,6 +293,8 @@ echo "time to the window: $a_la_ventana s from ./scripts/run.sh's start (limit $
 echo "run command's exit code after the close box: $r"
 echo "packages in the root: $(paquetes)"
 [ "$r" -eq 0 ] || { echo "FALLO: ./scripts/run.sh terminó con $r tras cerrar la ventana" >&2; exit 1; }
+[ ${#dependencias[@]} -eq 0 ] ||
+  echo "test group's packages there only as dependencies of the run command's: ${dependencias[*]}"
 [ ${#sobran[@]} -eq 0 ] ||
-  { echo "FALLO: la raíz tiene paquetes del grupo test: ${sobran[*]}" >&2; exit 1; }
+  { echo "FALLO: ./scripts/run.sh instaló paquetes del grupo test: ${sobran[*]}" >&2; exit 1; }
 echo "fresh Debian 12, run command: bien"
