@@ -45,11 +45,7 @@ xvfb=""
 socket=""
 parcial=""
 en_la_raiz() { # the processes whose root is the fresh root
-  local p
-  for p in /proc/[0-9]*; do
-    [ "$(readlink "$p/root" 2>/dev/null)" = "$raiz" ] && echo "${p#/proc/}"
-  done
-  return 0
+  find /proc -mindepth 2 -maxdepth 2 -name root -lname "$raiz" 2>/dev/null | cut -d/ -f3
 }
 montado_dentro() { # the mount points in or under $1 (spaces come escaped as \040)
   awk -v d="$1" '$5 == d || index($5, d "/") == 1 { print $5 }' /proc/self/mountinfo
@@ -62,21 +58,17 @@ desmontar_dentro() { # unmounts them, the innermost first
 # waited for, which kill -0 does not tell apart).
 corre() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/.*) //; s/ .*//' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
 limpiar() {
-  local r=$? pids _
+  local r=$? _
   trap - EXIT INT TERM
   set +e
   [ -n "$hijo" ] && kill "$hijo" 2>/dev/null
   if [ -n "$raiz" ]; then
-    for _ in $(seq 50); do
-      pids=$(en_la_raiz)
-      [ -z "$pids" ] && break
-      # shellcheck disable=SC2086
-      kill $pids 2>/dev/null
-      sleep 0.1
-    done
-    pids=$(en_la_raiz)
-    # shellcheck disable=SC2086
-    [ -z "$pids" ] || kill -KILL $pids 2>/dev/null
+    # shellcheck disable=SC2046
+    kill $(en_la_raiz) 2>/dev/null
+    for _ in $(seq 25); do [ -z "$(en_la_raiz)" ] && break; sleep 0.2; done
+    # shellcheck disable=SC2046
+    kill -KILL $(en_la_raiz) 2>/dev/null
+    for _ in $(seq 25); do [ -z "$(en_la_raiz)" ] && break; sleep 0.2; done
   fi
   [ -n "$hijo" ] && wait "$hijo" 2>/dev/null
   [ -n "$cola" ] && kill "$cola" 2>/dev/null && wait "$cola" 2>/dev/null
