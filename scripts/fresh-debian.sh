@@ -189,7 +189,7 @@ en_raiz() {
     /bin/bash -c "cd /root/tablexo && $orden"
 }
 paquetes() { chroot "$raiz" dpkg-query -f '.\n' -W | wc -l; }
-instalando() { # seconds from the first package install in the root to the end of the last
+instalando() { # seconds dpkg took in the root, from the first install to the end of the last
   local primero ultimo
   primero=$(sed -n 's/^Start-Date: //p' "$raiz/var/log/apt/history.log" 2>/dev/null | head -n1)
   ultimo=$(sed -n 's/^End-Date: //p' "$raiz/var/log/apt/history.log" 2>/dev/null | tail -n1)
@@ -207,7 +207,7 @@ if [ "$modo" = test ]; then
   aparte en_raiz ./scripts/test.sh </dev/null || r=$?
   echo "== figures (test)"
   echo "test command time: $(desde "$t") s (exit code $r)"
-echo "of which installing packages: $(instalando) s"
+echo "of which unpacking and setting up packages: $(instalando) s"
   echo "packages in the root: $(paquetes)"
   [ "$r" -eq 0 ] || { echo "FALLO: ./scripts/test.sh terminó con $r en la raíz nueva" >&2; exit 1; }
   echo "fresh Debian 12, test command: bien"
@@ -293,7 +293,7 @@ done
 
 echo "== figures (run)"
 echo "time to the window: $a_la_ventana s from ./scripts/run.sh's start (limit $limite_ventana s), $(desde "$inicio") s in all"
-echo "of which installing packages: $(instalando) s"
+echo "of which unpacking and setting up packages: $(instalando) s"
 echo "run command's exit code after the close box: $r"
 echo "packages in the root: $(paquetes)"
 [ "$r" -eq 0 ] || { echo "FALLO: ./scripts/run.sh terminó con $r tras cerrar la ventana" >&2; exit 1; }
