@@ -36,7 +36,7 @@ segundos() { echo "${EPOCHREALTIME//[!0-9]/}"; }     # in microseconds, whatever
 desde() { echo $((($(segundos) - $1) / 1000000)); } # whole seconds since a segundos mark
 inicio=$(segundos)
 
-# ---- cleaning up: processes in the root, then mounts, then the folder ----
+# ---- cleaning up: processes in the run's folder, then mounts, then the folder ----
 trabajo=""
 raiz=""
 hijo=""
@@ -44,8 +44,9 @@ cola=""
 xvfb=""
 socket=""
 parcial=""
-en_la_raiz() { # the processes whose root is the fresh root
-  find /proc -mindepth 2 -maxdepth 2 -name root -lname "$raiz" 2>/dev/null | cut -d/ -f3
+dentro() { # the processes whose root or working folder lies in the run's folder
+  find /proc -mindepth 2 -maxdepth 2 \( -name root -o -name cwd \) \
+    \( -lname "$trabajo" -o -lname "$trabajo/*" \) 2>/dev/null | cut -d/ -f3 | sort -u
 }
 montado_dentro() { # the mount points in or under $1 (spaces come escaped as \040)
   awk -v d="$1" '$5 == d || index($5, d "/") == 1 { print $5 }' /proc/self/mountinfo
@@ -62,13 +63,13 @@ limpiar() {
   trap - EXIT INT TERM
   set +e
   [ -n "$hijo" ] && kill "$hijo" 2>/dev/null
-  if [ -n "$raiz" ]; then
+  if [ -n "$trabajo" ]; then
     # shellcheck disable=SC2046
-    kill $(en_la_raiz) 2>/dev/null
-    for _ in $(seq 25); do [ -z "$(en_la_raiz)" ] && break; sleep 0.2; done
+    kill $(dentro) 2>/dev/null
+    for _ in $(seq 25); do [ -z "$(dentro)" ] && break; sleep 0.2; done
     # shellcheck disable=SC2046
-    kill -KILL $(en_la_raiz) 2>/dev/null
-    for _ in $(seq 25); do [ -z "$(en_la_raiz)" ] && break; sleep 0.2; done
+    kill -KILL $(dentro) 2>/dev/null
+    for _ in $(seq 25); do [ -z "$(dentro)" ] && break; sleep 0.2; done
   fi
   [ -n "$hijo" ] && wait "$hijo" 2>/dev/null
   [ -n "$cola" ] && kill "$cola" 2>/dev/null && wait "$cola" 2>/dev/null
@@ -134,8 +135,10 @@ else
   echo "making the pristine root with debootstrap from $espejo"
   rm -f "$base" "$base.sha256"
   nueva=$trabajo/debootstrap
-  aparte debootstrap --variant=minbase bookworm "$nueva" "$espejo" >"$trabajo/debootstrap.log" 2>&1 ||
-    { tail -n 30 "$trabajo/debootstrap.log" >&2; echo "FALLO: debootstrap" >&2; exit 1; }
+  debootstrap --variant=minbase bookworm "$nueva" "$espejo" >"$trabajo/debootstrap.log" 2>&1 &
+  hijo=$!
+  wait "$hijo" || { tail -n 30 "$trabajo/debootstrap.log" >&2; echo "FALLO: debootstrap" >&2; exit 1; }
+  hijo=""
   desmontar_dentro "$nueva"
   parcial=$base.part
   aparte tar --numeric-owner --xattrs -C "$nueva" -cf "$parcial" .
