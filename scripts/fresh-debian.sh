@@ -41,12 +41,17 @@ trabajo=""
 raiz=""
 hijo=""
 cola=""
-xvfb=""
 socket=""
 parcial=""
-dentro() { # the processes whose root or working folder lies in the run's folder
-  find /proc -mindepth 2 -maxdepth 2 \( -name root -o -name cwd \) \
-    \( -lname "$trabajo" -o -lname "$trabajo/*" \) 2>/dev/null | cut -d/ -f3 | sort -u
+nuestros() { # what this run started, at any depth, and whatever runs in a root of its folder
+  local aqui=$BASHPID # this look itself, which is left out
+  {
+    ps -e -o pid=,ppid= | awk -v yo=$$ -v aqui="$aqui" '{ padre[$1] = $2 }
+      END { for (p in padre) { q = p; while (q in padre && q != yo && q != aqui && q > 1) q = padre[q]
+                               if (q == yo && p != yo) print p } }'
+    find /proc -mindepth 2 -maxdepth 2 -name root \( -lname "$trabajo" -o -lname "$trabajo/*" \) \
+      2>/dev/null | cut -d/ -f3
+  } | sort -u
 }
 montado_dentro() { # the mount points in or under $1 (spaces come escaped as \040)
   awk -v d="$1" '$5 == d || index($5, d "/") == 1 { print $5 }' /proc/self/mountinfo
@@ -62,21 +67,16 @@ limpiar() {
   local r=$? _
   trap - EXIT INT TERM
   set +e
-  [ -n "$hijo" ] && kill "$hijo" 2>/dev/null
-  if [ -n "$trabajo" ]; then
-    # shellcheck disable=SC2046
-    kill $(dentro) 2>/dev/null
-    for _ in $(seq 25); do [ -z "$(dentro)" ] && break; sleep 0.2; done
-    # shellcheck disable=SC2046
-    kill -KILL $(dentro) 2>/dev/null
-    for _ in $(seq 25); do [ -z "$(dentro)" ] && break; sleep 0.2; done
-  fi
-  [ -n "$hijo" ] && wait "$hijo" 2>/dev/null
-  [ -n "$cola" ] && kill "$cola" 2>/dev/null && wait "$cola" 2>/dev/null
-  [ -n "$parcial" ] && rm -f "$parcial" "$parcial.sha256"
-  # The display's socket is unbound before the display ends, which removes it.
+  # The display's socket is unbound first: the display removes it as it ends.
   [ -n "$socket" ] && umount "$socket"
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  # shellcheck disable=SC2046
+  kill $(nuestros) 2>/dev/null
+  for _ in $(seq 25); do [ -z "$(nuestros)" ] && break; sleep 0.2; done
+  # shellcheck disable=SC2046
+  kill -KILL $(nuestros) 2>/dev/null
+  for _ in $(seq 25); do [ -z "$(nuestros)" ] && break; sleep 0.2; done
+  wait 2>/dev/null
+  [ -n "$parcial" ] && rm -f "$parcial" "$parcial.sha256"
   if [ -n "$trabajo" ]; then
     if [ -n "$(montado_dentro "$trabajo")" ]; then
       umount -R "$trabajo" || { sleep 1; desmontar_dentro "$trabajo"; }
@@ -112,7 +112,8 @@ echo "== a fresh Debian 12 root ($modo)"
   echo "Aviso: los cambios sin confirmar no se copian; se prueba el último commit." >&2
 
 # The mirrors this machine's apt uses (deb.debian.org when it names none).
-fuentes=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null || true)
+fuentes=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list \
+  2>/dev/null | grep -v '^[[:space:]]*#' || true)
 espejo=$(grep -oE 'https?://[^ ]+/debian/?( |$)' <<<"$fuentes" | head -n1 | tr -d ' ' || true)
 espejo=${espejo:-http://deb.debian.org/debian}
 seguridad=$(grep -oE 'https?://[^ ]+/debian-security/?( |$)' <<<"$fuentes" | head -n1 | tr -d ' ' || true)
@@ -210,7 +211,7 @@ if [ "$modo" = test ]; then
   aparte en_raiz ./scripts/test.sh </dev/null || r=$?
   echo "== figures (test)"
   echo "test command time: $(desde "$t") s (exit code $r)"
-echo "of which unpacking and setting up packages: $(instalando) s"
+  echo "of which unpacking and setting up packages: $(instalando) s"
   echo "packages in the root: $(paquetes)"
   [ "$r" -eq 0 ] || { echo "FALLO: ./scripts/test.sh terminó con $r en la raíz nueva" >&2; exit 1; }
   echo "fresh Debian 12, test command: bien"
@@ -223,7 +224,6 @@ g++ -O1 -o "$cerrar" "$repo/tests/e2e/cerrar_ventana.cpp" -lX11
 
 f=$trabajo/pantalla
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$f" >"$trabajo/xvfb.log" 2>&1 &
-xvfb=$!
 for _ in $(seq 100); do [ -s "$f" ] && break; sleep 0.1; done
 [ -s "$f" ] || { cat "$trabajo/xvfb.log" >&2; echo "FALLO: Xvfb no ha arrancado" >&2; exit 1; }
 n=$(head -n1 "$f")
