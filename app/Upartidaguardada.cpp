@@ -3,20 +3,10 @@
 #include <memory>
 
 #include "app/Ufabrica.h"
+#include "ficheros/Enteros.h"
 #include "support/Uerrores.h"
 
 namespace {
-
-std::uint32_t leer32(const std::uint8_t* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-void escribir32(std::vector<std::uint8_t>& bytes, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
 
 LecturaPartida rechazo(std::string motivo)
 {

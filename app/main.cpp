@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,10 +12,11 @@
 #include "app/IconoTablexo.h"
 #include "app/tForPrincp.h"
 #include "ficheros/Causas.h"
+#include "ficheros/Rutas.h"
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Escala.h"
-#include "views/Utinterfazgraft2.h"
+#include "views/ImagenesJuegos.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ constexpr const char* AYUDA =
     "Entorno:\n"
     "  TABLEXO_ESCALA=N   como --escala=N cuando no se da la opción\n"
     "Sin ninguna de las dos, la escala es la que anuncia el escritorio: GDK_SCALE,\n"
-    "o si no Xft.dpi entre 96 (2 desde 144 ppp, 3 desde 240 ppp).\n";
+    "o si no Xft.dpi entre 96 (2 desde 144 ppp, 3 desde 240 ppp). Sea cual sea, baja\n"
+    "hasta la mayor con la que las ventanas caben en la pantalla.\n";
 
 constexpr const char* OPCION_ESCALA = "--escala=";
 
@@ -73,7 +74,8 @@ Peticion interpretarArgumentos(const std::vector<std::string>& argumentos)
             peticion.escala = leerEscalaPedida(valor);
             if (!peticion.escala) {
                 peticion.accion = Peticion::Accion::ERROR;
-                peticion.error = "la escala «" + valor + "» no es un número del 1 al " + std::to_string(ESCALA_MAXIMA);
+                peticion.error =
+                    "la escala «" + textoMostrable(valor) + "» no es un número del 1 al " + std::to_string(ESCALA_MAXIMA);
                 return peticion;
             }
         } else if (!soloFicheros && a.size() > 1 && a[0] == '-') {
@@ -101,10 +103,7 @@ std::string directorioEjecutable()
     std::vector<char> ruta(4096);
     const ssize_t n = readlink("/proc/self/exe", ruta.data(), ruta.size() - 1);
     if (n <= 0) return ".";
-    const std::string completa(ruta.data(), static_cast<std::size_t>(n));
-    const std::string::size_type barra = completa.find_last_of('/');
-    if (barra == std::string::npos) return ".";
-    return barra == 0 ? "/" : completa.substr(0, barra);
+    return carpetaDe(std::string(ruta.data(), static_cast<std::size_t>(n)));
 }
 
 // Writes texto, which is que ("la ayuda"), on standard output; a text that
@@ -119,21 +118,6 @@ int responder(const std::string& texto, const std::string& que)
     std::cerr << "tablexo: no se ha podido escribir " << que << " en la salida estándar"
               << (codigo ? " (" + causa(codigo) + ")" : std::string()) << ".\n";
     return 1;
-}
-
-// A TABLEXO_ESCALA that cannot be read is passed over for the desktop's
-// scale; the person is told so, since the windows will not be the size asked.
-void avisarEscalaIlegible(int escalaPedida)
-{
-    const char* variable = std::getenv("TABLEXO_ESCALA");
-    if (escalaPedida || !variable) return;
-    // Read as the scale is chosen: blanks around the number are allowed there.
-    std::string valor = variable;
-    valor.erase(0, valor.find_first_not_of(" \t"));
-    valor.erase(valor.find_last_not_of(" \t") + 1);
-    if (leerEscalaPedida(valor)) return;
-    std::cerr << "tablexo: TABLEXO_ESCALA=«" << variable << "» no es un número del 1 al " << ESCALA_MAXIMA
-              << "; se usa la escala que anuncia el escritorio.\n";
 }
 
 // Why no window can be shown, naming the display that was asked for.
@@ -176,7 +160,11 @@ int main(int argc, char** argv)
     }
 
     if (peticion.escala) fijarEscala(peticion.escala);
-    avisarEscalaIlegible(peticion.escala);
+    const Zona mayor = TForm1::areaMayor();
+    fijarAreaMayor(mayor.ancho, mayor.alto);
+    // The person is told of a value passed over and of a factor lowered,
+    // since the windows will not be the size asked.
+    for (const std::string& advertencia : advertenciasEscala()) std::cerr << "tablexo: " << advertencia << '\n';
     // The pictures first: what is wrong with them is told on standard error
     // even where no window can show it. Those drawn for the screen's factor
     // come with the others.

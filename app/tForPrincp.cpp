@@ -1,10 +1,10 @@
 #include "app/tForPrincp.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "app/Ufabrica.h"
-#include "ficheros/Causas.h"
 #include "ficheros/Guardado.h"
 #include "ficheros/Lectura.h"
 #include "platform/Aplicacion.h"
@@ -38,20 +38,29 @@ const char* const MENSAJE_SU_TURNO = "¡Su turno!";
 const char* const FILTRO_ABRIR = "Ficheros de juego (*.jt2)|*.JT2";
 const char* const FILTRO_GUARDAR = "Ficheros binarios (*.jt2)|*.JT2";
 const char* const EXTENSION = "jt2";
+// The program's words in a save: the mark of the hidden name a new file has
+// for an instant, and what a save that the disc did not confirm failed to do.
+const char* const MARCA_GUARDADO = "tablexo";
+const char* const MOTIVO_SIN_CONFIRMAR = "el disco no ha confirmado que la partida quede guardada";
 
-// How a match of each game looks in the window.
+// How a match of each game looks in the window: its view's client area and its title.
 struct Presentacion {
-    int ancho;
-    int alto;
+    Zona area;
     const char* titulo;
 };
+
+template <class Vista>
+constexpr Zona areaDe()
+{
+    return areaDeVentana(Vista::ANCHO, Vista::ALTO);
+}
 
 Presentacion presentacion(std::uint8_t tipoJuego)
 {
     switch (tipoJuego) {
-    case JUEGO_3RAYA: return {450, 500, "Tablexo - Tres en Raya"};
-    case JUEGO_OTELO: return {369, 378, "Tablexo - Otelo"};
-    default: return {400, 350, "Tablexo - Conecta 4"};
+    case JUEGO_3RAYA: return {areaDe<tInterfazGraf3R>(), "Tablexo - Tres en Raya"};
+    case JUEGO_OTELO: return {areaDe<tInterfazGrafOt>(), "Tablexo - Otelo"};
+    default: return {areaDe<tInterfazGrafC4>(), "Tablexo - Conecta 4"};
     }
 }
 
@@ -84,6 +93,17 @@ void liberar(T*& p)
 }  // namespace
 
 bool Orden(TForm1* a, TForm1* b) { return std::less<TForm1*>()(a, b); }
+
+Zona TForm1::areaMayor()
+{
+    Zona mayor{0, 0, ANCHO_INICIAL, ALTO_INICIAL};
+    for (std::uint8_t juego : {JUEGO_CONECTA4, JUEGO_3RAYA, JUEGO_OTELO}) {
+        const Zona a = presentacion(juego).area;
+        mayor.ancho = std::max(mayor.ancho, a.ancho);
+        mayor.alto = std::max(mayor.alto, a.alto);
+    }
+    return mayor;
+}
 
 // ---- creation and destruction ----
 
@@ -152,11 +172,6 @@ void TForm1::conectarEventos()
 
 void TForm1::FormCreate()
 {
-    juegoAnterior = juegoActual = nullptr;
-    interfaz = nullptr;
-    jugador = nullptr;
-    enPartida = hayJugador = hayJuego = false;
-    nombreFichero.clear();
     OpenDlg.filtro = FILTRO_ABRIR;
     SaveDlg.filtro = FILTRO_GUARDAR;
     SaveDlg.extensionPorDefecto = EXTENSION;
@@ -254,8 +269,8 @@ void TForm1::iniciarPartida(Turno primero)
     const Presentacion p = presentacion(tipoJuego);
     juegoActual = crearJuego(tipoJuego, primero);
     juegoAnterior = crearJuego(tipoJuego, primero);
-    ponerAltoCliente(p.alto);
-    ponerAnchoCliente(p.ancho);
+    ponerAltoCliente(p.area.alto);
+    ponerAnchoCliente(p.area.ancho);
     interfaz = crearInterfaz();
     dibujarJuego();
     jugador = crearJugadorPartida();
@@ -338,25 +353,30 @@ void TForm1::FormMouseUp(int X, int Y)
     jugarEn(X, Y);
 }
 
-// The arrows show and move the view's mark; Enter and the space bar play
-// the marked cell as a click on it would, once the mark shows.
+// The arrows show and move the view's mark; Enter and the space bar, and
+// the arrow the view plays with (Down in Connect 4), play the marked cell as
+// a click on it would, once the mark shows.
 void TForm1::FormKeyDown(Tecla tecla)
 {
     if (!enPartida) return;
+    Direccion direccion = Direccion::ABAJO;
+    bool juega = false;
     switch (tecla) {
-    case Tecla::IZQUIERDA: interfaz->moverMarca(Direccion::IZQUIERDA); break;
-    case Tecla::DERECHA: interfaz->moverMarca(Direccion::DERECHA); break;
-    case Tecla::ARRIBA: interfaz->moverMarca(Direccion::ARRIBA); break;
-    case Tecla::ABAJO: interfaz->moverMarca(Direccion::ABAJO); break;
+    case Tecla::IZQUIERDA: direccion = Direccion::IZQUIERDA; break;
+    case Tecla::DERECHA: direccion = Direccion::DERECHA; break;
+    case Tecla::ARRIBA: direccion = Direccion::ARRIBA; break;
+    case Tecla::ABAJO: direccion = Direccion::ABAJO; break;
     case Tecla::INTRO:
-    case Tecla::ESPACIO:
-        if (!interfaz->mostrarMarca()) {
-            unsigned x = 0, y = 0;
-            interfaz->puntoMarca(x, y);
-            jugarEn(static_cast<int>(x), static_cast<int>(y));
-            return;
-        }
-        break;
+    case Tecla::ESPACIO: juega = true; break;
+    }
+    if (!juega && interfaz->pasoJuega(direccion)) juega = true;
+    if (!juega) {
+        interfaz->moverMarca(direccion);
+    } else if (!interfaz->mostrarMarca()) {
+        unsigned x = 0, y = 0;
+        interfaz->puntoMarca(x, y);
+        jugarEn(static_cast<int>(x), static_cast<int>(y));
+        return;
     }
     dibujarJuego();
 }
@@ -427,9 +447,12 @@ void TForm1::Guardar1Click()
         mostrarMensaje(MENSAJE_SIN_PARTIDA);
         return;
     }
+    ComoGuardar como;
+    como.marca = MARCA_GUARDADO;
+    como.sinConfirmar = MOTIVO_SIN_CONFIRMAR;
     std::string error;
     bool danado = false;
-    if (!escribirFicheroSeguro(nombreFichero, codificarPartida(partidaActual()), error, &danado)) {
+    if (!escribirFicheroSeguro(nombreFichero, codificarPartida(partidaActual()), como, error, &danado)) {
         mostrarMensaje("No se ha podido guardar la partida en «" + nombreFichero + "»: " + error + "." +
                        (danado ? "" : " El fichero que hubiera con ese nombre sigue como estaba."));
     }

@@ -83,6 +83,10 @@ public:
     // refused with a message and the window stays as it was.
     void cargarPartida(const std::string& fichero);
 
+    // The largest client area a window takes, before a match or with any
+    // game's, at factor 1.
+    static Zona areaMayor();
+
 protected:
     // The view and the opponent of a new match; tests put their own in here.
     virtual tInterfazGrafT2* crearInterfaz();

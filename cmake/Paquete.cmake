@@ -1,4 +1,5 @@
-# The Debian package, made in a build tree with `cpack -G DEB`: the program in
+# The Debian package, made with `cpack --preset deb` (or `cpack -G DEB` in a
+# build tree configured with CMAKE_INSTALL_BINDIR=games): the program in
 # /usr/games and its data under /usr/share, as Debian lays out its games.
 
 set(CPACK_GENERATOR DEB)
@@ -24,10 +25,13 @@ set(CPACK_STRIP_FILES ON)
 # Directories that the install creates get the usual 0755.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# The program goes from bin/ to games/ only here: a plain `cmake --install` keeps bin/.
+# The checks of what is packaged, and the lintian overrides.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PaqueteJuegos.cmake)
+# The same sources make the same package, byte for byte: one date for all
+# that is in it, and modes that do not follow the umask.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PaqueteFecha.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackModosDelUmask.cmake)
 # What that script needs from here.
-set(CPACK_TABLEXO_STRIP ${CMAKE_STRIP})
 set(CPACK_TABLEXO_ESCRITORIO ${PROJECT_SOURCE_DIR}/escritorio)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,15 +1,16 @@
 # Run by CPack on the files it is about to package. Debian keeps its games in
-# /usr/games, so the program moves there from /usr/bin; its pictures stay in
-# /usr/share/tablexo, which is ../share/tablexo beside it either way. The
-# program loses the sections Debian's own packages strip, and the package
-# gets its lintian overrides. Whatever this makes gets its mode here, never
-# from the checkout or the umask: 0755 folders and programs, 0644 files.
+# /usr/games: the build for the package installs the program there
+# (CMAKE_INSTALL_BINDIR=games, the preset `deb`); its pictures stay in
+# /usr/share/tablexo, ../share/tablexo beside it either way. The package gets
+# its lintian overrides here. Whatever this makes gets its mode here, never
+# from the checkout or the umask: 0755 folders, 0644 files.
 set(usr "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 set(carpeta OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(fichero OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
-if(NOT EXISTS "${usr}/bin/tablexo")
-  message(FATAL_ERROR "No está ${usr}/bin/tablexo: no se puede llevar a games/")
+if(NOT EXISTS "${usr}/games/tablexo" OR EXISTS "${usr}/bin")
+  message(FATAL_ERROR "El programa no está en games/: configure la compilación con "
+                      "cmake --preset deb (o -DCMAKE_INSTALL_BINDIR=games).")
 endif()
 # The package's menus and file managers want the icon's PNG sizes, which
 # the build draws only where rsvg-convert is installed.
@@ -17,16 +18,6 @@ if(NOT EXISTS "${usr}/share/icons/hicolor/48x48/apps/io.github.tablexo.Tablexo.p
   message(FATAL_ERROR "Faltan los iconos PNG: instale rsvg-convert "
                       "(scripts/install-deps.sh package) y vuelva a configurar la compilación.")
 endif()
-
-file(MAKE_DIRECTORY "${usr}/games")
-file(CHMOD "${usr}/games" PERMISSIONS ${carpeta})
-file(RENAME "${usr}/bin/tablexo" "${usr}/games/tablexo")
-# bin/ held the program alone.
-execute_process(COMMAND rmdir "${usr}/bin" COMMAND_ERROR_IS_FATAL ANY)
-
-execute_process(
-  COMMAND "${CPACK_TABLEXO_STRIP}" --remove-section=.comment --remove-section=.note "${usr}/games/tablexo"
-  COMMAND_ERROR_IS_FATAL ANY)
 
 foreach(f "${usr}/share/lintian" "${usr}/share/lintian/overrides")
   file(MAKE_DIRECTORY "${f}")

@@ -1,7 +1,8 @@
 #include "ficheros/ImagenBMP.h"
 
-#include <algorithm>
+#include <fstream>
 
+#include "ficheros/Enteros.h"
 #include "ficheros/Lectura.h"
 
 namespace {
@@ -16,12 +17,8 @@ constexpr std::uint32_t CAMPOS_DE_BITS = 3;
 // every header, a full palette and a gap before the pixels.
 constexpr std::size_t MAX_BYTES_IMAGEN = std::size_t(LADO_MAXIMO_IMAGEN) * LADO_MAXIMO_IMAGEN * 4 + 65536;
 
-std::uint32_t leer32(const std::uint8_t* p)
-{
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
-
-std::uint32_t leer16(const std::uint8_t* p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8; }
+// The resolution written into the pictures the build draws: 96 dpi, in pixels per metre.
+constexpr std::uint32_t PIXELES_POR_METRO = 3780;
 
 // One colour channel of a 16- or 32-bit pixel: a run of set bits in the pixel.
 struct Canal {
@@ -184,25 +181,52 @@ bool cargarPixelesBMP(const std::string& ruta, PixelesRGB& imagen)
     return decodificarBMP(datos.data(), datos.size(), imagen);
 }
 
-PixelesRGB ampliarPixeles(const PixelesRGB& imagen, int n)
+std::unique_ptr<Imagen> cargarImagen(const std::string& ruta)
 {
-    PixelesRGB grande;
-    if (n < 1 || imagen.ancho <= 0 || imagen.alto <= 0 ||
-        imagen.rgb.size() < std::size_t(imagen.ancho) * std::size_t(imagen.alto) * 3)
-        return grande;
-    grande.ancho = imagen.ancho * n;
-    grande.alto = imagen.alto * n;
-    const std::size_t fila = std::size_t(grande.ancho) * 3;
-    grande.rgb.resize(fila * std::size_t(grande.alto));
-    for (int y = 0; y < imagen.alto; ++y) {
-        std::uint8_t* primera = &grande.rgb[std::size_t(y) * std::size_t(n) * fila];
-        std::uint8_t* q = primera;
-        for (int x = 0; x < imagen.ancho; ++x) {
-            const std::uint8_t* p = &imagen.rgb[(std::size_t(y) * std::size_t(imagen.ancho) + std::size_t(x)) * 3];
-            for (int i = 0; i < n; ++i, q += 3) std::copy(p, p + 3, q);
+    PixelesRGB pixeles;
+    if (!cargarPixelesBMP(ruta, pixeles)) return nullptr;
+    return std::make_unique<Imagen>(ruta, std::move(pixeles));
+}
+
+std::vector<std::uint8_t> codificarBMP(const PixelesRGB& imagen)
+{
+    if (!imagen.completa()) return {};
+    const std::uint32_t cabeceras = BYTES_CABECERA_FICHERO + 40;
+    const std::size_t fila = (std::size_t(imagen.ancho) * 3 + 3) & ~std::size_t(3);
+    const std::uint32_t datos = std::uint32_t(fila * std::size_t(imagen.alto));
+    std::vector<std::uint8_t> b{'B', 'M'};
+    b.reserve(cabeceras + datos);
+    escribir32(b, cabeceras + datos);
+    escribir32(b, 0);  // reserved
+    escribir32(b, cabeceras);
+    escribir32(b, 40);
+    escribir32(b, std::uint32_t(imagen.ancho));
+    escribir32(b, std::uint32_t(imagen.alto));  // positive: bottom-up rows
+    escribir16(b, 1);                           // planes
+    escribir16(b, 24);
+    escribir32(b, SIN_COMPRESION);
+    escribir32(b, datos);
+    escribir32(b, PIXELES_POR_METRO);
+    escribir32(b, PIXELES_POR_METRO);
+    escribir32(b, 0);  // no palette
+    escribir32(b, 0);
+    for (int y = imagen.alto - 1; y >= 0; --y) {
+        const std::uint8_t* p = imagen.rgb.data() + std::size_t(y) * std::size_t(imagen.ancho) * 3;
+        for (int x = 0; x < imagen.ancho; ++x, p += 3) {
+            b.push_back(p[2]);
+            b.push_back(p[1]);
+            b.push_back(p[0]);
         }
-        // The other n - 1 rows of the block repeat the one just made.
-        for (int i = 1; i < n; ++i) std::copy(primera, primera + fila, primera + std::size_t(i) * fila);
+        b.resize(b.size() + fila - std::size_t(imagen.ancho) * 3, 0);
     }
-    return grande;
+    return b;
+}
+
+bool guardarBMP(const std::string& ruta, const PixelesRGB& imagen)
+{
+    const std::vector<std::uint8_t> b = codificarBMP(imagen);
+    if (b.empty()) return false;
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    return bool(f);
 }

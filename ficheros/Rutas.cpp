@@ -5,6 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
+std::string carpetaDe(const std::string& ruta)
+{
+    const std::string::size_type barra = ruta.find_last_of('/');
+    if (barra == std::string::npos) return ".";
+    return barra == 0 ? "/" : ruta.substr(0, barra);
+}
+
 bool esCarpeta(const std::string& ruta)
 {
     struct stat st {};
@@ -49,9 +56,9 @@ std::string carpetaExistente(const std::string& carpeta)
 {
     std::string c = carpeta;
     while (!c.empty() && !esCarpeta(c)) {
-        const std::string::size_type barra = c.find_last_of('/');
-        if (barra == std::string::npos) return carpetaPersonal();
-        c = barra == 0 ? "/" : c.substr(0, barra);
+        // A relative name with no folder left in it has none to fall back on.
+        if (c.find('/') == std::string::npos) return carpetaPersonal();
+        c = carpetaDe(c);
         if (c == "/") break;
     }
     return c.empty() ? carpetaPersonal() : c;

@@ -13,6 +13,9 @@ std::string resolverNombre(const std::string& texto, const std::string& carpeta)
 // carpeta, or its nearest parent that exists: where a dialog can open.
 std::string carpetaExistente(const std::string& carpeta);
 
+// The folder that holds ruta: "." for a name without one, "/" for a name in the root.
+std::string carpetaDe(const std::string& ruta);
+
 bool esCarpeta(const std::string& ruta);
 // The person's home folder ($HOME, else "/").
 std::string carpetaPersonal();

@@ -1,7 +1,6 @@
-// What every implementation of the window layer shares: the program's name,
-// the window whose closing ends the loop, the
-// windows waiting to be destroyed, the handling of errors that escape an event
-// handler and the window's creation and destruction events.
+// What every implementation of the application object shares: the program's
+// name, the window whose closing ends the loop, the windows waiting to be
+// destroyed and the handling of errors that escape an event handler.
 
 #include <algorithm>
 #include <exception>
@@ -75,16 +74,4 @@ void Aplicacion::despachar(const std::function<void()>& manejador)
     } catch (...) {
         mostrarMensaje(textoDeError(std::current_exception()));
     }
-}
-
-void Formulario::crear()
-{
-    if (alCrear) alCrear();
-}
-
-void Formulario::destruir()
-{
-    if (destruido) return;
-    destruido = true;
-    if (alDestruir) alDestruir();
 }

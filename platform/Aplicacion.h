@@ -73,6 +73,15 @@ int escalaPantalla();
 // The person's choice of factor, 1 to ESCALA_MAXIMA (0: the desktop's), made
 // before the first call of escalaPantalla.
 void fijarEscala(int n);
+// The largest client area a window of the program takes, at factor 1, given
+// before the first call of escalaPantalla: the factor is lowered until such a
+// window, with its menu bar and the window manager's frame, fits the
+// screen's work area. Without it the factor is not lowered.
+void fijarAreaMayor(int ancho, int alto);
+// What choosing the factor has to tell the person, one sentence each, in
+// Spanish: a value passed over, a factor lowered to fit the screen. The
+// factor is chosen first if it was not yet.
+const std::vector<std::string>& advertenciasEscala();
 
 // Puts on the screen everything drawn so far, then blocks for ms milliseconds
 // without taking any input: clicks and keys made during the pause, or during

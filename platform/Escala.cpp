@@ -1,15 +1,21 @@
 #include "platform/Escala.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 
 namespace {
 
 constexpr double DPI_BASE = 96.0;
+// The dots per inch from which the factor would pass ESCALA_MAXIMA.
+constexpr double DPI_TOPE = DPI_BASE * (ESCALA_MAXIMA + 0.5);
+// Every number at or past it is out of every range here: a longer number is
+// held at it rather than wrapped.
+constexpr double NUMERO_TOPE = 1e9;
 
 bool esBlanco(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
 std::string recortar(const std::string& s)
 {
@@ -19,26 +25,66 @@ std::string recortar(const std::string& s)
     return s.substr(i, f - i);
 }
 
-// A whole number written in decimal digits alone; -1 when it is not one (or is huge).
-long enteroSinSigno(const std::string& texto)
+// A number written in decimal digits alone, then, where fraccion allows, a
+// point and more digits; no sign, blank, other base or exponent. -1 when
+// texto is not one.
+double numeroDecimal(const std::string& texto, bool fraccion)
 {
-    if (texto.empty() || texto.size() > 6) return -1;
-    for (char c : texto)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
-    return std::strtol(texto.c_str(), nullptr, 10);
+    std::size_t i = 0;
+    double v = 0;
+    for (; i < texto.size() && esDigito(texto[i]); ++i) v = std::min(v * 10 + (texto[i] - '0'), NUMERO_TOPE);
+    if (i == 0) return -1;
+    if (fraccion && i < texto.size() && texto[i] == '.') {
+        const std::size_t cifras = ++i;
+        double peso = 0.1;
+        for (; i < texto.size() && esDigito(texto[i]); ++i, peso /= 10) v += peso * (texto[i] - '0');
+        if (i == cifras) return -1;
+    }
+    return i == texto.size() ? v : -1;
+}
+
+// The length of the UTF-8 character that starts at texto[i], a printable one
+// (not a C1 control); 0 when none starts there.
+std::size_t caracterImprimible(const std::string& texto, std::size_t i)
+{
+    const auto b = [&](std::size_t k) { return k < texto.size() ? static_cast<unsigned char>(texto[k]) : 0u; };
+    const unsigned c = b(i);
+    if (c >= 0x20 && c < 0x7F) return 1;
+    std::size_t largo = 0;
+    unsigned minimo = 0x80, maximo = 0xBF;  // the range of the second byte
+    if (c == 0xC2) {
+        largo = 2;
+        minimo = 0xA0;  // U+0080 to U+009F are controls
+    } else if (c > 0xC2 && c <= 0xDF) {
+        largo = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        largo = 3;
+        if (c == 0xE0) minimo = 0xA0;
+        if (c == 0xED) maximo = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        largo = 4;
+        if (c == 0xF0) minimo = 0x90;
+        if (c == 0xF4) maximo = 0x8F;
+    } else {
+        return 0;
+    }
+    if (b(i + 1) < minimo || b(i + 1) > maximo) return 0;
+    for (std::size_t k = 2; k < largo; ++k)
+        if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
+    return largo;
 }
 
 }  // namespace
 
 int leerEscalaPedida(const std::string& texto)
 {
-    const long n = enteroSinSigno(texto);
+    const double n = numeroDecimal(texto, false);
     return n >= 1 && n <= ESCALA_MAXIMA ? static_cast<int>(n) : 0;
 }
 
-double dpiDeRecursos(const std::string& recursos)
+bool textoDpi(const std::string& recursos, std::string& valor)
 {
-    double dpi = 0;
+    bool hay = false;
     std::size_t inicio = 0;
     while (inicio < recursos.size()) {
         std::size_t fin = recursos.find('\n', inicio);
@@ -47,14 +93,22 @@ double dpiDeRecursos(const std::string& recursos)
         inicio = fin + 1;
         const std::size_t dosPuntos = linea.find(':');
         if (dosPuntos == std::string::npos || recortar(linea.substr(0, dosPuntos)) != "Xft.dpi") continue;
-        const std::string valor = recortar(linea.substr(dosPuntos + 1));
-        char* resto = nullptr;
-        errno = 0;
-        const double v = std::strtod(valor.c_str(), &resto);
-        // The last line wins, as in the X resource database.
-        dpi = !valor.empty() && errno == 0 && *resto == '\0' && std::isfinite(v) && v > 0 ? v : 0;
+        valor = recortar(linea.substr(dosPuntos + 1));
+        hay = true;
     }
-    return dpi;
+    return hay;
+}
+
+double leerDpi(const std::string& texto)
+{
+    const double dpi = numeroDecimal(texto, true);
+    return dpi > 0 && dpi < DPI_TOPE ? dpi : 0;
+}
+
+double dpiDeRecursos(const std::string& recursos)
+{
+    std::string valor;
+    return textoDpi(recursos, valor) ? leerDpi(valor) : 0;
 }
 
 int escalaDeDpi(double dpi)
@@ -64,15 +118,73 @@ int escalaDeDpi(double dpi)
     return n < 1 ? 1 : n > ESCALA_MAXIMA ? ESCALA_MAXIMA : static_cast<int>(n);
 }
 
-int escalaElegida(const AvisosEscala& avisos)
+int escalaQueCabe(int escala, Medida ventana, Medida area)
 {
-    if (avisos.pedida >= 1 && avisos.pedida <= ESCALA_MAXIMA) return avisos.pedida;
-    if (avisos.variablePrograma) {
-        if (const int n = leerEscalaPedida(recortar(avisos.variablePrograma))) return n;
+    if (area.ancho <= 0 || area.alto <= 0) return escala;
+    int n = escala;
+    while (n > 1 && (static_cast<long long>(n) * ventana.ancho > area.ancho ||
+                     static_cast<long long>(n) * ventana.alto > area.alto))
+        --n;
+    return n;
+}
+
+std::string textoMostrable(const std::string& texto)
+{
+    std::string s;
+    for (std::size_t i = 0; i < texto.size();) {
+        if (const std::size_t largo = caracterImprimible(texto, i)) {
+            s.append(texto, i, largo);
+            i += largo;
+            continue;
+        }
+        const unsigned char c = static_cast<unsigned char>(texto[i++]);
+        if (c == '\t') {
+            s += "\\t";
+        } else if (c == '\n') {
+            s += "\\n";
+        } else if (c == '\r') {
+            s += "\\r";
+        } else {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            s += escape;
+        }
     }
-    if (avisos.variableGdk) {
-        const long n = enteroSinSigno(recortar(avisos.variableGdk));
-        if (n >= 1) return n > ESCALA_MAXIMA ? ESCALA_MAXIMA : static_cast<int>(n);
+    return s;
+}
+
+int escalaElegida(const AvisosEscala& avisos, const Encaje& encaje, std::vector<std::string>* advertencias)
+{
+    const auto advertir = [advertencias](const std::string& texto) {
+        if (advertencias) advertencias->push_back(texto);
+    };
+    const std::string del1alMaximo = " no es un número del 1 al " + std::to_string(ESCALA_MAXIMA);
+    int escala = 0;
+    if (avisos.pedida >= 1 && avisos.pedida <= ESCALA_MAXIMA) escala = avisos.pedida;
+    if (!escala && avisos.variablePrograma) {
+        escala = leerEscalaPedida(recortar(avisos.variablePrograma));
+        if (!escala)
+            advertir("TABLEXO_ESCALA=«" + textoMostrable(avisos.variablePrograma) + "»" + del1alMaximo +
+                     "; se usa la escala que anuncia el escritorio.");
     }
-    return escalaDeDpi(dpiDeRecursos(avisos.recursos));
+    if (!escala && avisos.variableGdk) {
+        escala = leerEscalaPedida(recortar(avisos.variableGdk));
+        if (!escala) advertir("GDK_SCALE=«" + textoMostrable(avisos.variableGdk) + "»" + del1alMaximo + "; se pasa por alto.");
+    }
+    std::string dpi;
+    if (!escala && textoDpi(avisos.recursos, dpi)) {
+        if (const double d = leerDpi(dpi))
+            escala = escalaDeDpi(d);
+        else
+            advertir("Xft.dpi=«" + textoMostrable(dpi) + "» no es un número de puntos por pulgada mayor que 0 y menor que " +
+                     std::to_string(static_cast<int>(DPI_TOPE)) + "; se pasa por alto.");
+    }
+    if (!escala) escala = 1;
+
+    const int cabe = escalaQueCabe(escala, encaje.ventana, encaje.area);
+    if (cabe < escala)
+        advertir("a escala " + std::to_string(escala) + " las ventanas no caben en la pantalla (" +
+                 std::to_string(encaje.area.ancho) + " × " + std::to_string(encaje.area.alto) + "); se usa la escala " +
+                 std::to_string(cabe) + ".");
+    return cabe;
 }

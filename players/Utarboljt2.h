@@ -1,9 +1,10 @@
 #ifndef PLAYERS_UTARBOLJT2_H
 #define PLAYERS_UTARBOLJT2_H
 
-// The game tree of the thorough players: from a position, every sequence of
+// The game tree of the thorough players: from a position, the sequences of
 // valid moves to a fixed depth, valued by minimax with an evaluation function,
-// and the computer's best first move chosen from it.
+// and the computer's best first move chosen from it. The search leaves out the
+// sequences that cannot change that move (below).
 
 #include <memory>
 

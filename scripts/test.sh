@@ -2,10 +2,11 @@
 # Installs everything the project needs (scripts/install-deps.sh build run
 # package test), builds it and runs every test: the plain build (warnings as
 # errors, with the benchmark), the Debian package made from a group-writable
-# copy of the tree, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzzers for a bounded time. Window tests
-# run on a private Xvfb display under the openbox window manager, as on a
-# desktop. The builds are the presets of CMakePresets.json.
+# copy of the tree, and made twice more to the same bytes, the same tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers for a
+# bounded time. Window tests run on a private Xvfb display under the openbox
+# window manager, as on a desktop. The builds are the presets of
+# CMakePresets.json.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -23,13 +24,13 @@ ctest --preset plain -j"$jobs"
 
 echo "== Debian package"
 tests/paquete/paquete.sh build-paquete
+echo "== the Debian package, reproducible"
+tests/paquete/reproducible.sh build-repro
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitizers >/dev/null
 cmake --build --preset sanitizers -j"$jobs"
 ctest --preset sanitizers -j"$jobs"
 
-if [ -x scripts/fuzz.sh ]; then
-  echo "== fuzzing"
-  scripts/fuzz.sh
-fi
+echo "== fuzzing"
+scripts/fuzz.sh

@@ -213,7 +213,7 @@ const std::vector<Ficha>& fichas()
 {
     static const std::vector<Ficha> todas = [] {
         std::vector<Ficha> v;
-        for (unsigned n = 1; n <= ESCALA_FICHAS; ++n)
+        for (unsigned n = 1; n <= ESCALA_MAXIMA; ++n)
             for (const DibujosJuego& juego : DIBUJOS)
                 for (std::size_t i = 0; i < juego.fichas.cuantas; ++i)
                     v.push_back({ficheroAEscala(juego.fichas[i], n), juego.dibujos[i], int(n)});

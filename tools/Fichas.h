@@ -19,7 +19,7 @@ struct Ficha {
 };
 
 // Every picture of the catalogue, in its order, then all of them again at
-// each larger size, up to ESCALA_FICHAS times.
+// each larger size, up to ESCALA_MAXIMA times.
 const std::vector<Ficha>& fichas();
 
 #endif

@@ -1,14 +1,19 @@
 #ifndef TOOLS_RASTER_H
 #define TOOLS_RASTER_H
 
-// An RGB picture in memory, painted with partial coverage and written as a
-// 24-bit Windows BMP file; or, started transparent, a picture with an
-// opacity per pixel, such as an icon. Shapes are given in the picture's own
+// An RGB picture in memory, painted with partial coverage, whose pixels are
+// then rounded to a picture the program draws (PixelesRGB, which the build
+// writes as BMP files); or, started transparent, a picture with an opacity
+// per pixel, such as an icon. Shapes are given in the picture's own
 // units; a picture made at escala n has n x n pixels to a unit, so that the
 // same drawing comes out n times as large and as sharp.
 
-#include <string>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <vector>
+
+#include "ficheros/Imagen.h"
 
 struct Rgb {
     double r, g, b;  // 0..255
@@ -18,6 +23,12 @@ struct Rgb {
 constexpr Rgb mezcla(Rgb a, Rgb b, double t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+// A channel (or an opacity times 255) as the byte that stands for it.
+inline std::uint8_t enByte(double v)
+{
+    return std::uint8_t(std::lround(std::clamp(v, 0.0, 255.0)));
 }
 
 // 0xRRGGBB as a colour.
@@ -44,8 +55,8 @@ public:
     // Lays colour c over pixel (x, y) with opacity alfa (0..1).
     void cubrir(int x, int y, Rgb c, double alfa);
 
-    // Writes the picture as a 24-bit BMP: bottom-up rows padded to 4 bytes.
-    bool guardarBMP(const std::string& ruta) const;
+    // The picture with each channel rounded to a byte, opacity left out.
+    PixelesRGB pixelesRGB() const;
 
 private:
     int indice(int x, int y) const { return y * anchoPx + x; }

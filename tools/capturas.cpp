@@ -21,14 +21,12 @@
 #include "games/Utjuegoconecta4.h"
 #include "games/Utjuegootelo.h"
 #include "platform/fltk/AreaLienzo.h"
+#include "views/ImagenesJuegos.h"
 #include "views/Utinterfazgraf3r.h"
 #include "views/Utinterfazgrafc4.h"
 #include "views/Utinterfazgrafot.h"
 
 namespace {
-
-// The height of the strip below the board where the status lines go.
-constexpr int FRANJA_ESTADO = 50;
 
 std::uint32_t crc32(const std::string& datos)
 {
@@ -97,8 +95,9 @@ struct Captura {
 bool capturar(const Captura& c, const std::string& carpeta)
 {
     auto medidas = c.vista(nullptr);
-    const int ancho = int(medidas->dameAncho());
-    const int alto = int(medidas->dameAlto()) + FRANJA_ESTADO;
+    const Zona cliente = areaDeVentana(medidas->dameAncho(), medidas->dameAlto());
+    const int ancho = cliente.ancho;
+    const int alto = cliente.alto;
     Fl_Window ventana(0, 0, ancho, alto);
     auto* area = new AreaLienzo(0, 0, ancho, alto);
     ventana.end();

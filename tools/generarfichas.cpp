@@ -1,12 +1,13 @@
 // Writes the piece pictures into the folder given as the first argument. The
 // names that follow it, if any, are the files the caller expects: the build
-// passes the ones it has read from the catalogue, and anything else than the
+// passes the ones it has listed from the catalogue, and anything else than the
 // pictures drawn here, in their order, is refused before a file is written.
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "ficheros/ImagenBMP.h"
 #include "tools/Fichas.h"
 
 int main(int argc, char** argv)
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
     }
     for (const Ficha& f : fichas()) {
         const std::string ruta = carpeta + "/" + f.nombre;
-        if (!f.dibujar().guardarBMP(ruta)) {
+        if (!guardarBMP(ruta, f.dibujar().pixelesRGB())) {
             std::cerr << "no se pudo escribir " << ruta << "\n";
             return 1;
         }

@@ -23,8 +23,6 @@ namespace {
 // switcher, at normal and double scale.
 const int LADOS_VENTANA[] = {16, 32, 64};
 
-std::uint8_t canal(double v) { return std::uint8_t(std::lround(std::clamp(v, 0.0, 255.0))); }
-
 // Red, green, blue and opacity of every pixel, row by row from the top.
 std::vector<std::uint8_t> rgba(const Raster& r)
 {
@@ -32,7 +30,7 @@ std::vector<std::uint8_t> rgba(const Raster& r)
     for (int y = 0; y < r.alto(); ++y)
         for (int x = 0; x < r.ancho(); ++x) {
             const Rgb p = r.pixel(x, y);
-            b.insert(b.end(), {canal(p.r), canal(p.g), canal(p.b), canal(r.opacidad(x, y) * 255)});
+            b.insert(b.end(), {enByte(p.r), enByte(p.g), enByte(p.b), enByte(r.opacidad(x, y) * 255)});
         }
     return b;
 }

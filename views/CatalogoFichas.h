@@ -4,15 +4,16 @@
 // The piece pictures of the three games: the one list of their file names,
 // which the views load, the build draws and installs, and the manual names.
 // Each picture is a square of its game's cell side. For dense screens each is
-// also drawn 2 to ESCALA_FICHAS times as large, in a file named after it
-// ("fichaA@2x.bmp"). This header needs nothing but the standard library, so
-// the program that draws the pictures uses it without any window library;
-// tools/CMakeLists.txt reads the names from the definitions of CATALOGO_FICHAS
-// below, one set to a line, and the largest factor from ESCALA_FICHAS.
+// also drawn 2 to ESCALA_MAXIMA times as large, in a file named after it
+// ("fichaA@2x.bmp"). This header and the factor's need nothing but the
+// standard library, so the program that draws the pictures uses them without
+// any window library, and lists them for the build.
 
 #include <array>
 #include <cstddef>
 #include <string>
+
+#include "platform/Escala.h"
 
 // The positions of the pictures in each game's set.
 enum ImagenFicha : std::size_t { IMAGEN_A = 0, IMAGEN_B = 1, IMAGEN_N = 2, IMAGEN_PASAR = 3 };
@@ -41,9 +42,6 @@ inline constexpr const FichasJuego& FICHAS_CONECTA4 = CATALOGO_FICHAS[0];
 inline constexpr const FichasJuego& FICHAS_3RAYA = CATALOGO_FICHAS[1];
 // The further picture, IMAGEN_PASAR, is the pass button.
 inline constexpr const FichasJuego& FICHAS_OTELO = CATALOGO_FICHAS[2];
-
-// Every picture is also drawn at 2, 3... up to this many times its size.
-inline constexpr unsigned ESCALA_FICHAS = 3;
 
 // The file of a picture drawn n times as large: "@<n>x" before the extension
 // of fichero; fichero itself for n = 1.

@@ -12,10 +12,12 @@ public:
     unsigned indiceX(unsigned px) override { return px / LADO; }
     unsigned indiceY(unsigned py) override { return py / LADO; }
     void dibujar(tJuegoLogT2* juego) override;
-    unsigned dameAncho() override { return 450; }
-    unsigned dameAlto() override { return 450; }
+    unsigned dameAncho() override { return ANCHO; }
+    unsigned dameAlto() override { return ALTO; }
 
     static constexpr unsigned LADO = FICHAS_3RAYA.lado;
+    static constexpr unsigned ANCHO = 3 * LADO;
+    static constexpr unsigned ALTO = 3 * LADO;
     static constexpr int PUNTOS = 10;
 
     // The mark moves over the cells, from the centre.

@@ -14,16 +14,20 @@ public:
     unsigned indiceX(unsigned px) override { return px / LADO; }
     unsigned indiceY(unsigned) override { return 0; }
     void dibujar(tJuegoLogT2* juego) override;
-    unsigned dameAncho() override { return 400; }
-    unsigned dameAlto() override { return 300; }
+    unsigned dameAncho() override { return ANCHO; }
+    unsigned dameAlto() override { return ALTO; }
 
     static constexpr unsigned LADO = FICHAS_CONECTA4.lado;
+    static constexpr unsigned ANCHO = 8 * LADO;
+    static constexpr unsigned ALTO = 6 * LADO;
     static constexpr int PUNTOS = 18;
 
-    // The mark picks a column: Left and Right move it, from the fourth.
+    // The mark picks a column: Left and Right move it, from the fourth; Down
+    // drops the disc in it.
     Casilla inicioMarca() override { return {3, 0}; }
     Casilla pasoMarca(Casilla desde, Direccion direccion) override { return pasoEnRejilla(desde, direccion, 8, 1); }
     Zona zonaDeMarca(Casilla c) override { return {int(c.x * LADO), 0, int(LADO), int(dameAlto())}; }
+    bool pasoJuega(Direccion direccion) override { return direccion == Direccion::ABAJO; }
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "views/Utinterfazgrafot.h"
 
 #include "games/Utjuegootelo.h"
+#include "views/ImagenesJuegos.h"
 
 namespace {
 

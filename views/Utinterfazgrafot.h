@@ -17,10 +17,12 @@ public:
     unsigned indiceY(unsigned py) override { return py / LADO; }
     // juego must be an Othello game; any other game is drawn without the counts line.
     void dibujar(tJuegoLogT2* juego) override;
-    unsigned dameAncho() override { return 369; }
-    unsigned dameAlto() override { return 328; }
+    unsigned dameAncho() override { return ANCHO; }
+    unsigned dameAlto() override { return ALTO; }
 
     static constexpr unsigned LADO = FICHAS_OTELO.lado;
+    static constexpr unsigned ANCHO = 9 * LADO;  // with the pass column
+    static constexpr unsigned ALTO = 8 * LADO;
     static constexpr int PUNTOS = 10;
 
     // The mark moves over the playing area, from its centre; Right from its

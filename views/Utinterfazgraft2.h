@@ -4,68 +4,13 @@
 // A board view draws one game on a window's canvas and turns a point of the
 // window into the cell under it. Each game's view fixes the cell size and the
 // pictures; the pictures are loaded once at program start and shared by every
-// view of that game in every window.
+// view of that game in every window (views/ImagenesJuegos.h).
 
-#include <cstddef>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "games/Utjuegologt2.h"
 #include "platform/Lienzo.h"
 #include "views/CatalogoFichas.h"
-
-// One picture, loaded from a BMP file by the constructor.
-class tBMP {
-public:
-    explicit tBMP(std::string nombreFichero);
-    ~tBMP();
-    tBMP(const tBMP&) = delete;
-    tBMP& operator=(const tBMP&) = delete;
-
-    // The picture; null when the file was missing or not a BMP, and after destruction.
-    const Imagen* dameImagen() const { return imagen.get(); }
-    Imagen* dameImagen() { return imagen.get(); }
-
-private:
-    std::unique_ptr<Imagen> imagen;
-};
-
-// The pictures of one game's set of the catalogue, in the order they are loaded.
-class ConjuntoImagenes {
-public:
-    explicit ConjuntoImagenes(const FichasJuego& fichas);
-
-    // Loads every picture, each from the first of lugares (folders, "" being
-    // the current one) where it loads. False, with a message naming the file
-    // and every place looked at, when one cannot be loaded anywhere; the
-    // pictures loaded before it stay until liberar(). With escala above 1,
-    // each picture also takes its drawing escala times as large from its own
-    // folder, where that is there and of that size; without it, it loads all the same.
-    bool cargar(const std::vector<std::string>& lugares, std::string& mensajeError, int escala = 1);
-    // Frees the pictures in the reverse order of loading.
-    void liberar();
-    // Picture i, or null when it is not loaded.
-    const Imagen* imagen(std::size_t i) const;
-
-private:
-    const FichasJuego* fichas;
-    std::vector<std::unique_ptr<tBMP>> cargadas;
-};
-
-// The pictures of the given set of the catalogue (FICHAS_CONECTA4, FICHAS_3RAYA
-// or FICHAS_OTELO), shared by every view of that game in every window.
-ConjuntoImagenes& imagenesDe(const FichasJuego& fichas);
-
-// Loads the pictures of the three games, in the catalogue's order, looking
-// for each file in the current directory, then in dirEjecutable, then in
-// dirEjecutable/../share/tablexo, and for a screen of factor escala also
-// each picture's drawing at that size (ConjuntoImagenes::cargar).
-// On failure it frees whatever it had loaded, returns false and leaves in
-// mensajeError a message (Spanish) naming the file and the places searched.
-bool cargarImagenesJuegos(const std::string& dirEjecutable, std::string& mensajeError, int escala = 1);
-// Frees every game's pictures, in the reverse order of loading.
-void liberarImagenesJuegos();
 
 // The strip below the board that holds the status lines.
 constexpr unsigned ALTO_FRANJA_ESTADO = 50;
@@ -81,6 +26,13 @@ struct Zona {
 inline bool operator==(const Zona& a, const Zona& b)
 {
     return a.x == b.x && a.y == b.y && a.ancho == b.ancho && a.alto == b.alto;
+}
+
+// The client area of a window that shows a view whose board is ancho x alto:
+// the board, and the status strip below it.
+constexpr Zona areaDeVentana(unsigned ancho, unsigned alto)
+{
+    return {0, 0, int(ancho), int(alto + ALTO_FRANJA_ESTADO)};
 }
 
 // The mark is a light band around a dark one, so that it reads on dark
@@ -133,6 +85,8 @@ public:
     virtual Casilla pasoMarca(Casilla desde, Direccion direccion) = 0;
     // What the mark covers when it stands at c.
     virtual Zona zonaDeMarca(Casilla c) = 0;
+    // Whether a step in direccion plays the marked cell instead of moving the mark.
+    virtual bool pasoJuega(Direccion) { return false; }
 
 protected:
     // The drawing every view does: brush and font ("Arial", puntos, black on

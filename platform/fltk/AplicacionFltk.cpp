@@ -17,8 +17,10 @@
 #include "platform/Dialogos.h"
 #include "platform/Escala.h"
 #include "platform/Formulario.h"
+#include "platform/fltk/AreaDeTrabajo.h"
+#include "platform/fltk/BarraMenu.h"
 #include "platform/fltk/CierresAplazados.h"
-#include "platform/fltk/Interno.h"
+#include "platform/fltk/FormularioFltk.h"
 #include "platform/fltk/LetrasEnMenuAbierto.h"
 #include "platform/fltk/X11.h"
 
@@ -32,7 +34,7 @@ constexpr unsigned char CARA_BOTON_B = COLOR_CARA_BOTON & 0xFF;
 int despacharConArreglos(int evento, Fl_Window* ventana)
 {
     if (aplazarCierreSiSePerderia(evento, ventana)) return 1;
-    return despacharEvento(evento, ventana);
+    return despacharConLetrasEnMenuAbierto(evento, ventana);
 }
 
 constexpr int BYTES_POR_PIXEL_ICONO = 4;  // red, green, blue, opacity
@@ -56,17 +58,39 @@ void ponerIcono(const std::vector<ImagenIcono>& icono)
 // FLTK's own normal font size, at factor 1.
 constexpr Fl_Fontsize TAMANO_NORMAL = 14;
 
+// The window manager's frame, which cannot be asked before a window shows:
+// room, at factor 1, for borders and a title bar as thick as common ones.
+constexpr Medida MARCO_PREVISTO{8, 34};
+
 int escalaFijada = 0;
+Medida areaMayor;
+std::vector<std::string> advertencias;
 
 }  // namespace
 
 void fijarEscala(int n) { escalaFijada = n; }
 
+void fijarAreaMayor(int ancho, int alto) { areaMayor = {ancho, alto}; }
+
 int escalaPantalla()
 {
-    static const int escala = escalaElegida(
-        AvisosEscala{escalaFijada, std::getenv("TABLEXO_ESCALA"), std::getenv("GDK_SCALE"), recursosX11()});
+    static const int escala = [] {
+        const AvisosEscala avisos{escalaFijada, std::getenv("TABLEXO_ESCALA"), std::getenv("GDK_SCALE"), recursosX11()};
+        Encaje encaje;
+        if (areaMayor.ancho > 0 && areaMayor.alto > 0) {
+            encaje.ventana = {areaMayor.ancho + MARCO_PREVISTO.ancho,
+                              areaMayor.alto + ALTO_BARRA_MENU + MARCO_PREVISTO.alto};
+            encaje.area = areaDeTrabajo();  // through the display the resources were read on
+        }
+        return escalaElegida(avisos, encaje, &advertencias);
+    }();
     return escala;
+}
+
+const std::vector<std::string>& advertenciasEscala()
+{
+    escalaPantalla();
+    return advertencias;
 }
 
 Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono> icono)

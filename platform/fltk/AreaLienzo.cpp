@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 
+#include "ficheros/Imagen.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ void AreaLienzo::dibujarImagen(int ix, int iy, const Imagen& imagen)
         bloques = ampliarPixeles(imagen.pixeles(), factor);
         p = &bloques;
     }
-    if (p->ancho <= 0 || p->alto <= 0 || p->rgb.size() < std::size_t(p->ancho) * std::size_t(p->alto) * 3) return;
+    if (!p->completa()) return;
     Fl_Offscreen b = buffer();
     fl_begin_offscreen(b);
     fl_draw_image(p->rgb.data(), px(ix), px(iy), p->ancho, p->alto, 3);

@@ -10,6 +10,9 @@
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
 
+// The bar's height at factor 1.
+constexpr int ALTO_BARRA_MENU = 25;
+
 class BarraMenu : public Fl_Menu_Bar {
 public:
     using Fl_Menu_Bar::Fl_Menu_Bar;

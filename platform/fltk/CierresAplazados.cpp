@@ -18,7 +18,7 @@
 
 #include "platform/Aplicacion.h"
 #include "platform/Formulario.h"
-#include "platform/fltk/Interno.h"
+#include "platform/fltk/FormularioFltk.h"
 
 namespace {
 

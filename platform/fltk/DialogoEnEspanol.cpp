@@ -6,6 +6,8 @@
 // other than "C", so a C locale for messages, or a desktop's locale that the
 // system lacks, becomes C.UTF-8, which changes nothing else the program uses.
 
+#include "platform/fltk/DialogoEnEspanol.h"
+
 #include <libintl.h>
 #include <sys/stat.h>
 
@@ -13,8 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include "platform/fltk/DialogoEscritorio.h"
 
 namespace {
 

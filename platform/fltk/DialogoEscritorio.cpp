@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/fltk/DialogoEnEspanol.h"
+
 bool hayDialogoDelEscritorio()
 {
     static const bool hay = [] {

@@ -13,14 +13,6 @@
 // program's fallback, to test it or to work around a broken desktop.
 bool hayDialogoDelEscritorio();
 
-// Asks for GTK's texts in Spanish, where its Spanish catalogue is
-// installed, whatever the desktop's language: to be called before GTK loads
-// (DialogoEnEspanol.cpp).
-void pedirGtkEnEspanol();
-// Whether GTK's texts will be Spanish; otherwise they are in the desktop's
-// language, and so are the program's own texts in the dialog.
-bool gtkEnEspanol();
-
 // The desktop's dialog, in the folder carpeta, with filtro in
 // Fl_Native_File_Chooser's form; false when cancelled or failed.
 bool elegirEnEscritorio(bool guardar, const std::string& filtro, const std::string& carpeta, std::string& elegido);

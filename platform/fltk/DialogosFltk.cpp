@@ -119,7 +119,6 @@ bool DialogoFichero::ejecutar()
     // A name saved to always gets the default extension when it has none, so
     // that a match never lands on a file of another kind that shares its name.
     nombreFichero = guardar ? conExtension(elegido, extensionPorDefecto) : nombreParaAbrir(elegido, extensionPorDefecto);
-    const std::string::size_type barra = nombreFichero.find_last_of('/');
-    if (barra != std::string::npos) ultimaCarpeta() = barra == 0 ? "/" : nombreFichero.substr(0, barra);
+    ultimaCarpeta() = carpetaDe(nombreFichero);
     return true;
 }

@@ -4,6 +4,8 @@
 // given to it are multiplied by the factor, those it reports and the mouse's
 // points are divided by it, so the program sees the same window anywhere.
 
+#include "platform/fltk/FormularioFltk.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Window.H>
@@ -16,13 +18,11 @@
 #include "platform/Formulario.h"
 #include "platform/fltk/AreaLienzo.h"
 #include "platform/fltk/BarraMenu.h"
-#include "platform/fltk/Interno.h"
 
 namespace {
 
 Fl_Window* enCurso = nullptr;
 
-constexpr int ALTO_MENU = 25;
 constexpr int TAMANO_MENU = 14;  // the bar's font, FLTK's normal size
 
 // The canvas's unit for a length of v screen pixels, rounded down (also below 0).
@@ -144,7 +144,7 @@ struct Formulario::Impl {
     // Sizes the window to a client area of ancho x alto, fixed.
     void dimensionar(int ancho, int alto)
     {
-        const int w = px(ancho), h = px(alto), menu = px(ALTO_MENU);
+        const int w = px(ancho), h = px(alto), menu = px(ALTO_BARRA_MENU);
         ventana->size_range(w, h + menu, w, h + menu);
         ventana->size(w, h + menu);
         barra->resize(0, 0, w, menu);
@@ -189,7 +189,7 @@ Formulario::Formulario(int ancho, int alto) : impl(new Impl)
 {
     Fl_Group* actual = Fl_Group::current();
     Fl_Group::current(nullptr);
-    const int w = impl->px(ancho), h = impl->px(alto), menu = impl->px(ALTO_MENU);
+    const int w = impl->px(ancho), h = impl->px(alto), menu = impl->px(ALTO_BARRA_MENU);
     impl->ventana = new Fl_Window(0, 0, w, h + menu);
     impl->ventana->xclass(Aplicacion::nombre().c_str());
     impl->barra = new BarraMenu(0, 0, w, menu);

@@ -12,7 +12,7 @@
 // open submenu. Every item inside a menu has a capital access key, so a plain
 // letter typed while a menu is open is matched as a capital; the bar's titles
 // still take it in the second, case-blind round.
-int despacharEvento(int evento, Fl_Window* ventana)
+int despacharConLetrasEnMenuAbierto(int evento, Fl_Window* ventana)
 {
     const bool tecla = evento == FL_KEYBOARD || evento == FL_SHORTCUT;
     const bool letra = tecla && Fl::e_length == 1 && std::isalnum(static_cast<unsigned char>(Fl::e_text[0]));

@@ -7,6 +7,6 @@ class Fl_Window;
 // in an open menu is matched as a capital, so that an item's access key wins
 // over the bar's; every other act inside an open menu is told to the bar
 // (actoEnMenu). Then FLTK's own dispatch.
-int despacharEvento(int evento, Fl_Window* ventana);
+int despacharConLetrasEnMenuAbierto(int evento, Fl_Window* ventana);
 
 #endif

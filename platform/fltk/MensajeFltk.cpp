@@ -21,7 +21,7 @@
 #include "platform/Dialogos.h"
 #include "platform/fltk/AnchoDeTextoLargo.h"
 #include "platform/fltk/CierresAplazados.h"
-#include "platform/fltk/Interno.h"
+#include "platform/fltk/FormularioFltk.h"
 #include "platform/fltk/X11.h"
 
 namespace {

@@ -21,7 +21,7 @@
 
 #include "ficheros/Rutas.h"
 #include "platform/Aplicacion.h"
-#include "platform/fltk/EtiquetaMostrarEntera.h"
+#include "platform/fltk/SitioALasEtiquetas.h"
 
 namespace {
 

@@ -4,27 +4,23 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "app/Ufabrica.h"
 #include "ficheros/Causas.h"
-#include "ficheros/Guardado.h"
-#include "ficheros/Lectura.h"
 #include "app/Upartidaguardada.h"
 #include "platform/Aplicacion.h"
-#include "tests/app/Ayudas.h"
+#include "tests/app/PruebaVentana.h"
 
 namespace {
 
@@ -34,41 +30,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 const std::string SU_TURNO = "¡Su turno!";
 
-// The folders that saves have synced since the last clear, and the error each
-// sync is to fail with (0: none, the folder is synced).
-std::vector<std::string> carpetasSincronizadas;
-int fallarAlSincronizar = 0;
-
-int sincronizarYAnotar(int carpeta)
-{
-    std::string ruta(4096, '\0');
-    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(carpeta)).c_str(), ruta.data(), ruta.size());
-    carpetasSincronizadas.push_back(n > 0 ? ruta.substr(0, std::size_t(n)) : "?");
-    if (fallarAlSincronizar) {
-        errno = fallarAlSincronizar;
-        return -1;
-    }
-    return fsync(carpeta);
-}
-
-// While it lives, saves sync their folders through sincronizarYAnotar, each
-// sync failing with error (0: none).
-class AnotarSincronizaciones {
-public:
-    explicit AnotarSincronizaciones(int error = 0)
-    {
-        carpetasSincronizadas.clear();
-        fallarAlSincronizar = error;
-        ponerSincronizarCarpeta(sincronizarYAnotar);
-    }
-    ~AnotarSincronizaciones()
-    {
-        ponerSincronizarCarpeta(nullptr);
-        fallarAlSincronizar = 0;
-    }
-    AnotarSincronizaciones(const AnotarSincronizaciones&) = delete;
-    AnotarSincronizaciones& operator=(const AnotarSincronizaciones&) = delete;
-};
 const std::string SIN_PARTIDA = "Debe estar jugando a una partida para poder guardar su estado.";
 
 class GuardarCargar : public PruebaVentana {
@@ -125,6 +86,8 @@ TEST_F(GuardarCargar, SavesTheConnect4ExampleByteForByte)
     empezar(f, f.Conecta41, f.Medio1);
     pulsarCasilla(f, {3, 0});
     simulacion::reiniciar();
+    // What a save of this name killed by the program's end left behind.
+    escribirBytes(dir / ".partida.jt2.tablexo", {1, 2, 3});
     guardarComo(f, dir / "partida");  // the default extension is added
 
     const fs::path fichero = dir / "partida.jt2";
@@ -135,7 +98,7 @@ TEST_F(GuardarCargar, SavesTheConnect4ExampleByteForByte)
     ASSERT_EQ(simulacion::sucesos().size(), 1u);
     EXPECT_EQ(simulacion::sucesos()[0].texto, "Ficheros binarios (*.jt2)|*.JT2\njt2");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.camino()), fs::directory_iterator()), 1)
-        << "no temporary file is left behind";
+        << "no temporary file is left behind, and the one a killed save left is gone";
 }
 
 TEST_F(GuardarCargar, SaveLoadAndSaveAgainGiveTheSameBytesAndPosition)
@@ -377,366 +340,47 @@ TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
     EXPECT_EQ(leerBytes(dir / "buena.jt2").size(), 8u + 4u * 8u);
 }
 
-TEST_F(GuardarCargar, AFailedSaveSaysSoAndLeavesTheOldFileAsItWas)
+// What a person reads when a save fails: the file, why, and whether the file
+// under that name is still as it was. (Why each kind of name fails is the
+// safe save's own: tests/ficheros/test_guardado.cpp.)
+TEST_F(GuardarCargar, AFailedSaveSaysSoAndWhetherTheOldFileIsAsItWas)
 {
     empezar(f, f.TresenRaya1, f.Aleatorio1);
     pulsarCasilla(f, {1, 1});
-    fs::create_directory(dir / "ocupado.jt2");
-    ASSERT_EQ(mkfifo((dir / "tuberia.jt2").c_str(), 0600), 0);
-    fs::create_symlink("bucle.jt2", dir / "bucle.jt2");
-    struct Caso {
-        fs::path fichero;
-        const char* enElMensaje;
-    };
-    const Caso casos[] = {
-        {dir / "no-hay" / "p.jt2", "la carpeta o el fichero no existe"},
-        {dir / "ocupado.jt2", "hay una carpeta con ese nombre"},
-        {dir / "tuberia.jt2", "no es un fichero normal"},
-        {dir / "bucle.jt2", "hay enlaces simbólicos en bucle"},
-        {dir / (std::string(252, 'p') + ".jt2"), "el nombre es demasiado largo"},
-    };
+    const fs::path tuberia = dir / "tuberia.jt2";
+    ASSERT_EQ(mkfifo(tuberia.c_str(), 0600), 0);
+    simulacion::reiniciar();
     alarm(1);  // a save that waits on the pipe ends the test here
-    for (const Caso& c : casos) {
-        simulacion::reiniciar();
-        guardarComo(f, c.fichero);
-        const std::vector<std::string> m = simulacion::mensajes();
-        ASSERT_EQ(m.size(), 1u) << c.fichero;
-        EXPECT_EQ(m[0].rfind("No se ha podido guardar la partida en «" + c.fichero.string() + "»", 0), 0u) << m[0];
-        EXPECT_NE(m[0].find(c.enElMensaje), std::string::npos) << m[0];
-    }
+    guardarComo(f, tuberia);
     alarm(0);
-    EXPECT_FALSE(fs::exists(dir / "no-hay"));
-    EXPECT_TRUE(fs::is_directory(dir / "ocupado.jt2"));
-    EXPECT_TRUE(fs::is_empty(dir / "ocupado.jt2"));
-    EXPECT_TRUE(fs::is_fifo(dir / "tuberia.jt2"));
-    EXPECT_TRUE(fs::is_symlink(dir / "bucle.jt2"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.camino()), fs::directory_iterator()), 3)
-        << "no temporary file is left behind";
-}
+    EXPECT_EQ(simulacion::mensajes(),
+              std::vector<std::string>{"No se ha podido guardar la partida en «" + tuberia.string() +
+                                       "»: no es un fichero normal. El fichero que hubiera con ese nombre sigue "
+                                       "como estaba."});
+    EXPECT_TRUE(fs::is_fifo(tuberia));
 
-// A save is told as done only once the disc has confirmed the folder that
-// holds the new name; when it does not, the message does not claim that the
-// old file is as it was, since the name already holds the new one.
-TEST_F(GuardarCargar, ASaveTheDiscDoesNotConfirmIsNotToldAsDone)
-{
-    empezar(f, f.TresenRaya1, f.Aleatorio1);
-    escribirBytes(dir / "viejo.jt2", {2, 1, 0, 1, 0, 0, 0, 0});
-    const AnotarSincronizaciones anotar(EIO);
-    for (const char* nombre : {"nuevo.jt2", "viejo.jt2"}) {
-        simulacion::reiniciar();
-        carpetasSincronizadas.clear();
-        guardarComo(f, dir / nombre);
-        EXPECT_EQ(simulacion::mensajes(),
-                  std::vector<std::string>{"No se ha podido guardar la partida en «" + (dir / nombre).string() +
-                                           "»: el disco no ha confirmado que la partida quede guardada (" +
-                                           causa(EIO) + ")."});
-        EXPECT_EQ(carpetasSincronizadas, std::vector<std::string>{fs::canonical(dir.camino()).string()}) << nombre;
-    }
-}
-
-// Saving as an ordinary user, whose permissions count as root's do not. Run by
-// the CTest test guardar_como_persona (como_persona.sh), which gives a folder
-// in TABLEXO_CARPETA_PERSONA and, when it starts as root, also a file of
-// another owner (ajeno/a.jt2), a file with an attribute only root may set
-// (seguridad/a.jt2) and a tiny disc of its own (lleno/) there.
-class GuardarComoPersona : public GuardarCargar {
-protected:
-    void SetUp() override
-    {
-        const char* carpeta = std::getenv("TABLEXO_CARPETA_PERSONA");
-        if (!carpeta) GTEST_SKIP() << "run as an ordinary user by the test guardar_como_persona";
-        if (geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
-        base = carpeta;
-        GuardarCargar::SetUp();
-        anotar = std::make_unique<AnotarSincronizaciones>();
-        umask(022);
-        f.guionOrdenador = {en(0, 0)};
-        empezar(f, f.TresenRaya1, f.Aleatorio1);
-        pulsarCasilla(f, {1, 1});
-    }
-
-    // Saves to p through Guardar Como: the message shown, empty when none.
-    // carpetasSincronizadas then holds the folders the save synced.
-    std::string guardarEn(const fs::path& p)
-    {
-        simulacion::reiniciar();
-        carpetasSincronizadas.clear();
-        alarm(2);  // a save that waits on a pipe ends the test here
-        guardarComo(f, p);
-        alarm(0);
-        const std::vector<std::string> m = simulacion::mensajes();
-        return m.empty() ? "" : m.back();
-    }
-
-    // Every entry of carpeta, one a line: its name, kind, and for a regular
-    // file its mode, whether it holds the old or the new match, and its links.
-    std::string estado(const fs::path& carpeta) const
-    {
-        std::vector<std::string> lineas;
-        for (const fs::directory_entry& e : fs::directory_iterator(carpeta)) {
-            struct stat info {};
-            lstat(e.path().c_str(), &info);
-            std::string l = e.path().filename().string();
-            if (l.size() > 40) l = std::to_string(l.size()) + " bytes";
-            if (S_ISLNK(info.st_mode)) {
-                l += " enlace a " + fs::read_symlink(e.path()).string();
-            } else if (S_ISFIFO(info.st_mode)) {
-                l += " tubería";
-            } else if (S_ISREG(info.st_mode)) {
-                const Bytes b = leerBytes(e.path());
-                char modo[8];
-                std::snprintf(modo, sizeof modo, "%03o", unsigned(info.st_mode & 07777));
-                l += std::string(" fichero ") + modo + (b == viejo ? " viejo" : b == nuevo() ? " nuevo" : " otro");
-                if (info.st_nlink > 1) l += " enlaces " + std::to_string(info.st_nlink);
-            } else {
-                l += " otra cosa";
-            }
-            lineas.push_back(l);
-        }
-        std::sort(lineas.begin(), lineas.end());
-        std::string r;
-        for (const std::string& l : lineas) r += l + "\n";
-        return r;
-    }
-
-    Bytes nuevo() const { return codificarPartida({2, 1, 0, JUGADOR1, {{1, 1}, {0, 0}}}); }
-    void escribirViejo(const fs::path& p, fs::perms modo) const
-    {
-        escribirBytes(p, viejo);
-        fs::permissions(p, modo);
-    }
-
-    fs::path base;
-    std::unique_ptr<AnotarSincronizaciones> anotar;
-    const Bytes viejo = {2, 1, 0, 1, 0, 0, 0, 0};
-};
-
-TEST_F(GuardarComoPersona, EachKindOfNameIsSavedOrRefusedAsThePersonExpects)
-{
-    using P = fs::perms;
-    const std::string largo251 = std::string(247, 'n') + ".jt2";
-    const std::string largo255 = std::string(251, 'm') + ".jt2";
-    struct Caso {
-        const char* carpeta;
-        std::function<void(const fs::path&)> preparar;
-        std::string nombre;  // saved to, inside the case's folder
-        const char* error;   // in the message; null when the save succeeds
-        std::string despues;  // estado() of the folder afterwards
-        bool sincroniza;      // a new file got the name: the folder is synced before success
-    };
-    const Caso casos[] = {
-        {"solo-lectura", [&](const fs::path& c) { escribirViejo(c / "a.jt2", P(0444)); }, "a.jt2",
-         ": el fichero es de solo lectura.", "a.jt2 fichero 444 viejo\n", false},
-        {"carpeta-solo-lectura", [](const fs::path& c) { fs::permissions(c, P(0555)); }, "a.jt2",
-         ": no se puede crear el fichero (no hay permiso).", "", false},
-        {"fichero-en-carpeta-solo-lectura",
-         [&](const fs::path& c) {
-             escribirViejo(c / "a.jt2", P(0644));
-             fs::permissions(c, P(0555));
-         },
-         "a.jt2", nullptr, "a.jt2 fichero 644 nuevo\n", false},  // written in place
-        {"enlace",
-         [&](const fs::path& c) {
-             escribirViejo(c / "a.jt2", P(0600));
-             fs::create_symlink("a.jt2", c / "enlace.jt2");
-         },
-         "enlace.jt2", nullptr, "a.jt2 fichero 600 nuevo\nenlace.jt2 enlace a a.jt2\n", true},
-        {"enlace-colgante", [](const fs::path& c) { fs::create_symlink("a.jt2", c / "enlace.jt2"); }, "enlace.jt2",
-         nullptr, "a.jt2 fichero 644 nuevo\nenlace.jt2 enlace a a.jt2\n", true},
-        {"bucle",
-         [](const fs::path& c) {
-             fs::create_symlink("b.jt2", c / "a.jt2");
-             fs::create_symlink("a.jt2", c / "b.jt2");
-         },
-         "a.jt2", ": no se puede usar ese nombre (hay enlaces simbólicos en bucle o demasiados enlaces seguidos).",
-         "a.jt2 enlace a b.jt2\nb.jt2 enlace a a.jt2\n", false},
-        {"tuberia", [](const fs::path& c) { ASSERT_EQ(mkfifo((c / "a.jt2").c_str(), 0644), 0); }, "a.jt2",
-         ": no es un fichero normal.", "a.jt2 tubería\n", false},
-        {"enlace-duro",
-         [&](const fs::path& c) {
-             escribirViejo(c / "a.jt2", P(0640));
-             fs::create_hard_link(c / "a.jt2", c / "b.jt2");
-         },
-         "a.jt2", nullptr, "a.jt2 fichero 640 nuevo enlaces 2\nb.jt2 fichero 640 nuevo enlaces 2\n", false},
-        {"modo", [&](const fs::path& c) { escribirViejo(c / "a.jt2", P(0604)); }, "a.jt2", nullptr,
-         "a.jt2 fichero 604 nuevo\n", true},
-        {"nombre-de-251", [&](const fs::path& c) { escribirViejo(c / largo251, P(0644)); }, largo251, nullptr,
-         "251 bytes fichero 644 nuevo\n", true},
-        {"nombre-de-255", [](const fs::path&) {}, largo255, nullptr, "255 bytes fichero 644 nuevo\n", true},
-        // What a save killed between naming its new file and putting it in
-        // place leaves: the next save of that name takes it away.
-        {"resto-de-un-guardado",
-         [&](const fs::path& c) {
-             escribirViejo(c / "a.jt2", P(0644));
-             escribirViejo(c / ".a.jt2.tablexo", P(0644));
-         },
-         "a.jt2", nullptr, "a.jt2 fichero 644 nuevo\n", true},
-        {"resto-sin-el-fichero", [&](const fs::path& c) { escribirViejo(c / ".a.jt2.tablexo", P(0644)); }, "a.jt2",
-         nullptr, "a.jt2 fichero 644 nuevo\n", true},
-        // Anything else under that name is not the program's: it stays, and
-        // the file is written in place.
-        {"no-es-un-resto",
-         [&](const fs::path& c) {
-             escribirViejo(c / "a.jt2", P(0644));
-             fs::create_symlink("mio", c / ".a.jt2.tablexo");
-         },
-         "a.jt2", nullptr, ".a.jt2.tablexo enlace a mio\na.jt2 fichero 644 nuevo\n", false},
-        {"resto-con-otro-nombre",
-         [&](const fs::path& c) {
-             escribirViejo(c / "a.jt2", P(0644));
-             escribirViejo(c / "copia", P(0644));
-             fs::create_hard_link(c / "copia", c / ".a.jt2.tablexo");
-         },
-         "a.jt2", nullptr,
-         ".a.jt2.tablexo fichero 644 viejo enlaces 2\na.jt2 fichero 644 nuevo\ncopia fichero 644 viejo enlaces 2\n",
-         false},
-    };
-    for (const Caso& c : casos) {
-        const fs::path carpeta = base / c.carpeta;
-        fs::create_directory(carpeta);
-        c.preparar(carpeta);
-        const fs::path destino = carpeta / c.nombre;
-        const std::string mensaje = guardarEn(destino);
-        if (c.error) {
-            EXPECT_EQ(mensaje, "No se ha podido guardar la partida en «" + destino.string() + "»" + c.error +
-                                   " El fichero que hubiera con ese nombre sigue como estaba.")
-                << c.carpeta;
-        } else {
-            EXPECT_EQ(mensaje, "") << c.carpeta;
-        }
-        EXPECT_EQ(estado(carpeta), c.despues) << c.carpeta;
-        EXPECT_EQ(carpetasSincronizadas,
-                  c.sincroniza ? std::vector<std::string>{fs::canonical(carpeta).string()} : std::vector<std::string>{})
-            << c.carpeta;
-        fs::permissions(carpeta, P(0755));
-    }
-}
-
-// A file of another owner that the person may write: written in place, so
-// that it stays the other owner's.
-TEST_F(GuardarComoPersona, AnotherOwnersFileKeepsItsOwner)
-{
-    const fs::path ajeno = base / "ajeno" / "a.jt2";
-    if (!fs::exists(ajeno)) GTEST_SKIP() << "needs the file of another owner that root sets up";
-    struct stat antes {};
-    ASSERT_EQ(stat(ajeno.c_str(), &antes), 0);
-    ASSERT_NE(antes.st_uid, geteuid());
-    EXPECT_EQ(guardarEn(ajeno), "");
-    struct stat despues {};
-    ASSERT_EQ(stat(ajeno.c_str(), &despues), 0);
-    EXPECT_EQ(despues.st_uid, antes.st_uid);
-    EXPECT_EQ(despues.st_ino, antes.st_ino);
-    EXPECT_EQ(estado(ajeno.parent_path()), "a.jt2 fichero 666 nuevo\n");
-}
-
-// A POSIX access list as the system keeps it in system.posix_acl_access or
-// system.posix_acl_default: version 2, then (tag, permissions, id) per entry.
-struct EntradaAcl {
-    std::uint16_t etiqueta;  // 0x01 owner, 0x02 a user, 0x04 group, 0x10 mask, 0x20 others
-    std::uint16_t permisos;  // 4 read, 2 write, 1 run
-    std::uint32_t id;        // the user's, for a user; ~0 otherwise
-};
-
-std::string listaDeAcceso(const std::vector<EntradaAcl>& entradas)
-{
-    std::string r;
-    const auto poner = [&r](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) r += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    poner(2, 4);
-    for (const EntradaAcl& e : entradas) {
-        poner(e.etiqueta, 2);
-        poner(e.permisos, 2);
-        poner(e.id, 4);
-    }
-    return r;
-}
-
-// The value of the attribute nombre of the file at p, or "(ninguno)".
-std::string atributo(const fs::path& p, const char* nombre)
-{
-    std::string v(4096, '\0');
-    const ssize_t n = lgetxattr(p.c_str(), nombre, v.data(), v.size());
-    return n < 0 ? "(ninguno)" : v.substr(0, std::size_t(n));
-}
-
-constexpr std::uint32_t SIN_ID = 0xFFFFFFFF;
-constexpr std::uint32_t DAEMON = 1;
-
-// A file with an access list and attributes of its own keeps them all, and
-// its group keeps its rights (the mode's group bits are the list's mask); a
-// file saved into a folder whose access list new files inherit gets nothing
-// from it. Where an attribute cannot be copied, the file is written in place.
-TEST_F(GuardarComoPersona, AccessListsAndAttributesStayAsTheyWere)
-{
-    const fs::path carpeta = base / "atributos";
-    fs::create_directory(carpeta);
-    const fs::path a = carpeta / "a.jt2";
-    escribirViejo(a, fs::perms(0640));
-    // user::rw- user:daemon:rw- group::r-- mask::rw- other::---
-    const std::string lista = listaDeAcceso({{0x01, 6, SIN_ID}, {0x02, 6, DAEMON}, {0x04, 4, SIN_ID},
-                                             {0x10, 6, SIN_ID}, {0x20, 0, SIN_ID}});
-    if (setxattr(a.c_str(), "user.tablexo-nota", "hola", 4, 0) != 0 ||
-        setxattr(a.c_str(), "system.posix_acl_access", lista.data(), lista.size(), 0) != 0)
-        GTEST_SKIP() << "the file system here keeps no attributes or access lists (" << causa(errno) << ")";
-    struct stat antes {};
-    ASSERT_EQ(stat(a.c_str(), &antes), 0);
-    ASSERT_EQ(antes.st_mode & 07777, 0660u);  // the group bits show the mask
-
-    EXPECT_EQ(guardarEn(a), "");
-    EXPECT_EQ(estado(carpeta), "a.jt2 fichero 660 nuevo\n");
-    EXPECT_EQ(atributo(a, "system.posix_acl_access"), lista);
-    EXPECT_EQ(atributo(a, "user.tablexo-nota"), "hola");
-    EXPECT_EQ(carpetasSincronizadas, std::vector<std::string>{fs::canonical(carpeta).string()});
-
-    // A folder that gives new files daemon's rights, holding a file without them.
-    const fs::path heredada = base / "heredada";
-    fs::create_directory(heredada);
-    const fs::path b = heredada / "b.jt2";
-    escribirViejo(b, fs::perms(0644));
-    const std::string deLaCarpeta = listaDeAcceso({{0x01, 7, SIN_ID}, {0x02, 6, DAEMON}, {0x04, 5, SIN_ID},
-                                                   {0x10, 7, SIN_ID}, {0x20, 5, SIN_ID}});
-    ASSERT_EQ(setxattr(heredada.c_str(), "system.posix_acl_default", deLaCarpeta.data(), deLaCarpeta.size(), 0), 0);
-    EXPECT_EQ(guardarEn(b), "");
-    EXPECT_EQ(estado(heredada), "b.jt2 fichero 644 nuevo\n");
-    EXPECT_EQ(atributo(b, "system.posix_acl_access"), "(ninguno)");
-}
-
-// An attribute that the person can read but not set (security.*, which root
-// gave the file): the file is written in place and keeps it.
-TEST_F(GuardarComoPersona, AnAttributeThatCannotBeCopiedKeepsTheFileInPlace)
-{
-    const fs::path a = base / "seguridad" / "a.jt2";
-    if (!fs::exists(a)) GTEST_SKIP() << "needs the file with an attribute of root's that root sets up";
-    struct stat antes {};
-    ASSERT_EQ(stat(a.c_str(), &antes), 0);
-    ASSERT_EQ(atributo(a, "security.tablexo"), "de-root");
-    EXPECT_EQ(guardarEn(a), "");
-    struct stat despues {};
-    ASSERT_EQ(stat(a.c_str(), &despues), 0);
-    EXPECT_EQ(despues.st_ino, antes.st_ino);
-    EXPECT_EQ(atributo(a, "security.tablexo"), "de-root");
-    EXPECT_EQ(estado(a.parent_path()), "a.jt2 fichero 644 nuevo\n");
-}
-
-// A full disc: the save is refused and the old match is whole.
-TEST_F(GuardarComoPersona, AFullDiscLeavesTheOldFileWhole)
-{
-    const fs::path lleno = base / "lleno";
-    if (!fs::exists(lleno)) GTEST_SKIP() << "needs the tiny disc that root mounts";
-    escribirViejo(lleno / "a.jt2", fs::perms(0644));
-    {
-        // Everything else on the disc, up to the last byte.
-        std::ofstream relleno(lleno / "relleno", std::ios::binary);
-        const std::string bloque(512, 'r');
-        while (relleno.write(bloque.data(), std::streamsize(bloque.size())).flush()) {
-        }
-    }
-    for (const char* nombre : {"a.jt2", "b.jt2"})
-        EXPECT_EQ(guardarEn(lleno / nombre), "No se ha podido guardar la partida en «" + (lleno / nombre).string() +
-                                                 "»: no se puede escribir el fichero (no queda espacio en el disco)."
-                                                 " El fichero que hubiera con ese nombre sigue como estaba.");
-    EXPECT_EQ(estado(lleno), "a.jt2 fichero 644 viejo\nrelleno fichero 644 otro\n");
+    // A file with a second name is written in place; under a limit on the size
+    // of files, neither the match nor the old bytes fit back in it, so the
+    // message cannot say the file is as it was.
+    const fs::path limitado = dir / "limitado.jt2";
+    const Bytes viejo(100, 7);
+    escribirBytes(limitado, viejo);
+    fs::create_hard_link(limitado, dir / "copia.jt2");
+    ASSERT_GT(codificarPartida({2, 1, 0, JUGADOR1, {{1, 1}, {0, 0}}}).size(), 16u);
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    struct rlimit limite = antes;
+    limite.rlim_cur = 16;
+    void (*senal)(int) = signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the test
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    simulacion::reiniciar();
+    guardarComo(f, limitado);
+    setrlimit(RLIMIT_FSIZE, &antes);
+    signal(SIGXFSZ, senal);
+    EXPECT_EQ(simulacion::mensajes(),
+              std::vector<std::string>{"No se ha podido guardar la partida en «" + limitado.string() +
+                                       "»: no se puede escribir el fichero (" + causa(EFBIG) +
+                                       ") y no se ha podido devolverle su contenido anterior."});
 }
 
 // Every failure a file operation of the program can meet is told in words.

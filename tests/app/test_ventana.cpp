@@ -1,5 +1,5 @@
-// The window driven through its menus, clicks and close box on the headless
-// platform: menu choices, whole matches, messages, undo, and the window tree.
+// The window driven through its menus, clicks and close box on the tests'
+// recording window layer: menu choices, whole matches, messages, undo, and the window tree.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "support/Uerrores.h"
-#include "tests/app/Ayudas.h"
+#include "tests/app/PruebaVentana.h"
 
 namespace {
 
@@ -472,6 +472,25 @@ TEST_F(Ventana, TheMarkShowsWithTheFirstKeyAndGoesWithTheMouseOrANewMatch)
     f.grabador().olvidar();
     f.repintar();
     EXPECT_EQ(marcasDibujadas(f), 0u);
+}
+
+// In Connect 4 Down drops the disc down the marked column, as Enter does: a
+// first Down only shows the mark, the next ones play where it stands.
+TEST_F(Ventana, DownDropsTheDiscInTheMarkedColumnInConnect4)
+{
+    f.guionOrdenador = {en(7, 0), en(7, 0)};
+    empezar(f.Conecta41, f.Bajo1);
+    f.grabador().olvidar();
+    simulacion::pulsarTecla(f, Tecla::ABAJO);
+    EXPECT_TRUE(I::historial(f).empty());
+    ASSERT_EQ(marcasDibujadas(f), 2u);
+    EXPECT_EQ(f.grabador().llamadas(LlamadaLienzo::CONTORNO)[0].x, 150);  // the fourth column
+
+    simulacion::pulsarTecla(f, Tecla::IZQUIERDA);
+    simulacion::pulsarTecla(f, Tecla::ABAJO);
+    EXPECT_EQ(I::historial(f), (std::vector<Casilla>{{2, 0}, {7, 0}}));
+    simulacion::pulsarTecla(f, Tecla::ABAJO);
+    EXPECT_EQ(I::historial(f), (std::vector<Casilla>{{2, 0}, {7, 0}, {2, 0}, {7, 0}}));
 }
 
 TEST_F(Ventana, KeysAfterTheEndOrWithTheComputerToMoveChangeNothing)

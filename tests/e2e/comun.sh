@@ -90,6 +90,30 @@ terminado() {
   wait "$pid" || codigo=$?
 }
 
+# pantalla_propia <width>x<height> <dots per inch>: a display of the test's
+# own, of that size, under openbox, whose desktop announces that many dots per
+# inch (Xft.dpi, as a desktop does for its scale); it and openbox are stopped
+# at exit.
+pantalla_propia() {
+  XVFB_PID=""
+  WM_PID=""
+  trap 'limpiar; kill $WM_PID $XVFB_PID 2>/dev/null || true' EXIT
+  local f=$tmp/pantalla
+  rm -f "$f"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -dpi "$2" -nolisten tcp 3>"$f" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do [ -s "$f" ] && break; sleep 0.1; done
+  [ -s "$f" ] || fallo "Xvfb no ha arrancado"
+  export DISPLAY=":$(head -n1 "$f")"
+  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+  WM_PID=$!
+  esperar "openbox" 10 bash -c "wmctrl -m >/dev/null 2>&1"
+  # After the window manager: the server forgets its resources when its last
+  # client leaves, as xrdb does.
+  echo "Xft.dpi: $2" | xrdb -merge
+  xrdb -query | grep -qxF $'Xft.dpi:\t'"$2" || fallo "el servidor no anuncia Xft.dpi: $(xrdb -query)"
+}
+
 # ---- the program's windows ----
 visibles() { xdotool search --onlyvisible "$@" 2>/dev/null || true; }
 es_visible() { visibles --name '.' | grep -qx "$1"; }

@@ -17,22 +17,7 @@ build=$1
 capturas=${TABLEXO_CAPTURAS:-}
 
 # ---- the dense display ----
-XVFB_PID=""
-WM_PID=""
-trap 'limpiar; kill $WM_PID $XVFB_PID 2>/dev/null || true' EXIT
-f=$tmp/pantalla
-Xvfb -displayfd 3 -screen 0 3840x2160x24 -dpi 192 -nolisten tcp 3>"$f" >/dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$f" ] && break; sleep 0.1; done
-[ -s "$f" ] || fallo "Xvfb no ha arrancado"
-export DISPLAY=":$(head -n1 "$f")"
-openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
-WM_PID=$!
-esperar "openbox" 10 bash -c "wmctrl -m >/dev/null 2>&1"
-# After the window manager: the server forgets its resources when its last
-# client leaves, as xrdb does.
-echo 'Xft.dpi: 192' | xrdb -merge
-xrdb -query | grep -qx $'Xft.dpi:\t192' || fallo "el servidor no anuncia Xft.dpi: $(xrdb -query)"
+pantalla_propia 3840x2160 192
 
 instalar
 for n in '' '@2x'; do

@@ -6,8 +6,8 @@
 # the board; the match saved through the dialog (typed into) holds the moves
 # on the board. In Connect 4 the mark shows on the screen, Left and the space
 # bar drop a piece into the marked column (checked in the saved file's
-# bytes), keys pressed while the computer plays are not played, and a click
-# puts the mark away.
+# bytes), keys pressed while the computer plays are not played, Down drops a
+# piece into the marked column too, and a click puts the mark away.
 # Usage: e2e_teclado.sh <build dir>. Needs DISPLAY, with a window manager, and tesseract.
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
@@ -136,7 +136,7 @@ done
 $final"
 terminar teclas "$W" alt+s
 
-# ---- Connect 4: the mark, Left and the space bar ----
+# ---- Connect 4: the mark, Left, the space bar and Down ----
 
 mkdir -p "$tmp/conecta"
 cd "$tmp/conecta"
@@ -180,9 +180,15 @@ read -r -a b <<<"$(bytes_de "$tmp/conecta/conecta.jt2")"
 [ "${#b[@]}" -eq 24 ] && [ "${b[*]:0:16}" = "01 01 00 01 02 00 00 00 02 00 00 00 00 00 00 00" ] ||
   fallo "conecta.jt2: ${b[*]}"
 
+# Down drops the next piece into the marked column as well, on the first.
+teclas "$W" Down
+esperar "la respuesta a la ficha de Abajo" 15 tiene_fichas "$W" 2 2
+[ "$(tablero "$W" | cut -c3 | tr -cd A | wc -c)" -eq 2 ] || fallo "Abajo no dejó caer la ficha en la columna marcada:
+$(tablero "$W")"
+
 # A click on the board puts the mark away.
 xdotool mousemove $((x0 + 375)) $((y0 + 60)) click 1
-esperar "la segunda respuesta" 15 tiene_fichas "$W" 2 2
+esperar "la tercera respuesta" 15 tiene_fichas "$W" 3 3
 [ "$(pixel 100 150)" = "$azul" ] || fallo "la marca sigue tras un clic"
 terminar teclas "$W" alt+s
 echo "e2e teclado: bien"

@@ -1,5 +1,5 @@
-#ifndef TESTS_VIEWS_BMP_PRUEBA_H
-#define TESTS_VIEWS_BMP_PRUEBA_H
+#ifndef TESTS_FICHEROS_BMP_PRUEBA_H
+#define TESTS_FICHEROS_BMP_PRUEBA_H
 
 // BMP files made field by field, for the picture tests.
 

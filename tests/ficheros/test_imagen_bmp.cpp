@@ -1,19 +1,21 @@
 // The program's BMP reader: every kind of picture it takes, decoded pixel by
 // pixel, and the damaged or strange files it refuses, on their own and
-// through the loader the platforms use.
+// through the loader of pictures; and its writer, read back.
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ficheros/Imagen.h"
 #include "ficheros/ImagenBMP.h"
-#include "platform/Lienzo.h"
 #include "tests/comun/Ficheros.h"
 #include "tests/ficheros/bmp_prueba.h"
 
@@ -200,6 +202,85 @@ TEST(CargarImagen, TakesOnlyASoundRegularFileAndNeverBlocks)
         EXPECT_EQ(imagen->alto(), 2);
     }
     alarm(0);
+}
+
+// A damaged file under a picture's name loads as nothing: the loader decodes
+// every pixel row, so it refuses all that the decoder refuses.
+TEST(CargarImagen, RefusesDamagedFiles)
+{
+    const Bytes bueno = directo(24, 41, 41, std::vector<std::uint32_t>(41 * 41, 0x204060)).bytes();
+    const std::string bytes(bueno.begin(), bueno.end());
+    auto conCambio = [&](std::size_t en, char valor) {
+        std::string b = bytes;
+        b[en] = valor;
+        return b;
+    };
+    const struct {
+        const char* caso;
+        std::string contenido;
+    } casos[] = {
+        {"empty", ""},
+        {"a text that starts as a BMP does", "BM, pero no una imagen"},
+        {"headers cut short", bytes.substr(0, 30)},
+        {"pixel rows cut short", bytes.substr(0, bytes.size() - 10)},
+        {"half the file", bytes.substr(0, bytes.size() / 2)},
+        {"wrong signature", conCambio(0, 'X')},
+        {"zero width", conCambio(18, 0)},
+        {"unknown depth", conCambio(28, 7)},
+        {"compressed", conCambio(30, 1)},
+    };
+    const CarpetaTemporal dir;
+    const fs::path ruta = dir / "danada.bmp";
+    for (const auto& c : casos) {
+        std::ofstream(ruta, std::ios::binary | std::ios::trunc) << c.contenido;
+        EXPECT_EQ(cargarImagen(ruta.string()), nullptr) << c.caso;
+    }
+
+    const fs::path valido = dir / "valido.bmp";
+    escribirBytes(valido, bueno);
+    const auto imagen = cargarImagen(valido.string());
+    ASSERT_NE(imagen, nullptr);
+    EXPECT_EQ(imagen->ancho(), 41);
+    EXPECT_EQ(imagen->alto(), 41);
+    EXPECT_EQ(imagen->nombre(), valido.string());
+    EXPECT_EQ(cargarImagen("no-existe.bmp"), nullptr);
+    EXPECT_EQ(cargarImagen((dir / "no-existe.bmp").string()), nullptr);
+}
+
+// The writer's files read back as the same pixels, rows padded or not, and
+// in the form the reader checks field by field; pixels that do not fill
+// their picture write nothing.
+TEST(GuardarBMP, WhatItWritesReadsBackTheSame)
+{
+    const CarpetaTemporal dir;
+    for (const int ancho : {1, 2, 3, 4, 13}) {
+        PixelesRGB p;
+        p.ancho = ancho;
+        p.alto = 3;
+        for (int i = 0; i < ancho * 3 * 3; ++i) p.rgb.push_back(std::uint8_t(i * 37 + 11));
+        const Bytes b = codificarBMP(p);
+        const std::size_t fila = std::size_t(ancho * 3 + 3) / 4 * 4;
+        EXPECT_EQ(b.size(), 54 + 3 * fila) << ancho;
+        PixelesRGB leida;
+        ASSERT_TRUE(decodificarBMP(b.data(), b.size(), leida)) << ancho;
+        EXPECT_EQ(leida.ancho, ancho);
+        EXPECT_EQ(leida.alto, 3);
+        EXPECT_EQ(leida.rgb, p.rgb) << ancho;
+
+        const fs::path ruta = dir / ("p" + std::to_string(ancho) + ".bmp");
+        ASSERT_TRUE(guardarBMP(ruta.string(), p));
+        EXPECT_EQ(leerBytes(ruta), b);
+    }
+
+    PixelesRGB corta;
+    corta.ancho = 2;
+    corta.alto = 2;
+    corta.rgb.assign(11, 0);
+    EXPECT_TRUE(codificarBMP(corta).empty());
+    EXPECT_TRUE(codificarBMP(PixelesRGB{}).empty());
+    EXPECT_FALSE(guardarBMP((dir / "corta.bmp").string(), corta));
+    EXPECT_FALSE(fs::exists(dir / "corta.bmp"));
+    EXPECT_FALSE(guardarBMP((dir / "no-hay" / "p.bmp").string(), PixelesRGB{1, 1, {1, 2, 3}}));
 }
 
 // A picture made larger for a dense screen: each pixel an n x n block, and

@@ -31,6 +31,21 @@ TEST(NombresTecleados, AreReadAgainstTheFolderShownOrTheHomeFolder)
     for (const Caso& c : casos) EXPECT_EQ(resolverNombre(c.tecleado, "/srv/juegos"), c.ruta) << c.tecleado;
 }
 
+TEST(CarpetaDe, IsThePathUpToItsLastSlash)
+{
+    const struct {
+        const char* ruta;
+        const char* carpeta;
+    } casos[] = {
+        {"/srv/juegos/partida.jt2", "/srv/juegos"},
+        {"/partida.jt2", "/"},
+        {"sub/partida.jt2", "sub"},
+        {"partida.jt2", "."},
+        {"/srv/juegos/", "/srv/juegos"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(carpetaDe(c.ruta), c.carpeta) << c.ruta;
+}
+
 TEST(NombresTecleados, ADialogOpensInTheNearestFolderThatExists)
 {
     namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "ayudas.h"
+#include "tests/games/Posicion.h"
 #include "games/Utjuego3raya.h"
 #include "tests/comun/Empates.h"
 

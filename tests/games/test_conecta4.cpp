@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ayudas.h"
+#include "tests/games/Posicion.h"
 #include "games/Utjuegoconecta4.h"
 #include "tests/comun/Empates.h"
 

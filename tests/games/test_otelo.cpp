@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ayudas.h"
+#include "tests/games/Posicion.h"
 #include "games/Utjuegootelo.h"
 
 using namespace ayudas;

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "ayudas.h"
+#include "tests/games/Posicion.h"
 #include "games/Utjuego3raya.h"
 #include "games/Utjuegoconecta4.h"
 #include "games/Utjuegootelo.h"

@@ -1,39 +1,26 @@
 #!/usr/bin/env bash
-# The Debian package, made by `cpack -G DEB` from a copy of the tree such as a
-# desktop user's clone is (group-writable files, umask 002): every file in it
-# and in a plain `cmake --install` has the mode the build gives (0755 folders
-# and programs, 0644 the rest), its control fields, its files where Debian
-# keeps a game's (the program in /usr/games, its pictures in
+# The Debian package, made as the README says from a copy of the tree such as
+# a desktop user's clone is (group-writable files, umask 002): every file in
+# it and in the install of its build has the mode the build gives (0755
+# folders and programs, 0644 the rest), its control fields, its files where
+# Debian keeps a game's (the program in /usr/games, its pictures in
 # /usr/share/tablexo), a stripped program, documents compressed without a
 # time stamp, no lintian error or warning, and the unpacked program, started
 # with a saved match as argument, shows the window, finds its pictures where
 # the package put them and replays the match.
 # Usage: paquete.sh <folder>: the copy and its build go there (fuente/ and
-# build/), and so does the package. Needs DISPLAY.
+# fuente/build-deb/, with the package). Needs DISPLAY.
 set -euo pipefail
 mkdir -p "$1"
 carpeta=$(cd "$1" && pwd)
-origen=$(cd "$(dirname "$0")/../.." && pwd)
-fuente=$carpeta/fuente
-build=$carpeta/build
+build=$carpeta/fuente/build-deb
 [ -n "${DISPLAY:-}" ] || { echo "FALLO: no hay DISPLAY" >&2; exit 1; }
 
 source "$(dirname "$0")/../e2e/comun.sh"
+source "$(dirname "$0")/hacer_paquete.sh"
 
 # ---- making it, from a group-writable copy under umask 002 ----
-rm -rf "$fuente"
-mkdir -p "$fuente"
-tar -C "$origen" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$fuente" -xf -
-chmod -R g+w "$fuente"
-umask 002
-cmake -S "$fuente" -B "$build" -DBUILD_TESTING=OFF >"$tmp/cmake.txt" 2>&1 ||
-  { cat "$tmp/cmake.txt" >&2; fallo "cmake"; }
-cmake --build "$build" -j"$(nproc)" >"$tmp/cmake.txt" 2>&1 || { cat "$tmp/cmake.txt" >&2; fallo "la compilación"; }
-rm -f "$build"/tablexo_*.deb
-(cd "$build" && cpack -G DEB >"$tmp/cpack.txt" 2>&1) || { cat "$tmp/cpack.txt" >&2; fallo "cpack -G DEB"; }
-debs=("$build"/tablexo_*_*.deb)
-[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fallo "cpack no dejó un paquete: ${debs[*]}"
-deb=${debs[0]}
+hacer_paquete "$carpeta" 002
 echo "paquete: $deb"
 
 # ---- the modes: the build's, not the copy's nor the umask's ----
@@ -41,12 +28,11 @@ modos=$(dpkg-deb -c "$deb" | awk '$1 != "drwxr-xr-x" && $1 != "-rw-r--r--" &&
                                   !($1 == "-rwxr-xr-x" && $6 == "./usr/games/tablexo") { print $1, $6 }')
 [ -z "$modos" ] || fallo "el paquete tiene modos que no son 0755 ni 0644:
 $modos"
-cmake --install "$build" --prefix "$tmp/instalado" >/dev/null
-modos=$(cd "$tmp/instalado" && find . \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 ! -path ./bin/tablexo \) -o \
-                                     \( -path ./bin/tablexo ! -perm 0755 \) | xargs -r stat -c '%a %n')
+(umask 002 && cmake --install "$build" --prefix "$tmp/instalado" >/dev/null)
+modos=$(cd "$tmp/instalado" && find . \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 ! -path ./games/tablexo \) -o \
+                                     \( -path ./games/tablexo ! -perm 0755 \) | xargs -r stat -c '%a %n')
 [ -z "$modos" ] || fallo "cmake --install deja modos que no son 0755 ni 0644:
 $modos"
-umask 022
 
 # ---- its control fields ----
 campo() { dpkg-deb -f "$deb" "$1"; }
@@ -84,6 +70,8 @@ for lado in 48 64 128 256; do
   file -b "$icono" | grep -q "^PNG image data, $lado x $lado, 8-bit/color RGBA" || fallo "icono de $lado: $(file -b "$icono")"
 done
 file -b "$prog" | grep -q ', stripped' || fallo "el programa no está despojado: $(file -b "$prog")"
+# Stripped as Debian strips its programs: without the compiler's notes either.
+! readelf -S -W "$prog" | grep -E ' \.(comment|note) ' || fallo "el programa guarda secciones que Debian quita"
 # gzip -n: no file name (flag 0x08) and no time stamp (bytes 4 to 7).
 for f in man/man6/tablexo.6.gz doc/tablexo/changelog.Debian.gz; do
   read -r -a cabecera < <(od -An -tx1 -N8 "$raiz/usr/share/$f")

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "ficheros/Imagen.h"
 #include "games/Utjuegoconecta4.h"
 #include "platform/fltk/AreaLienzo.h"
+#include "views/ImagenesJuegos.h"
 #include "views/Utinterfazgrafc4.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/Utlista.h"
-#include "tests/support/ayudas.h"
+#include "tests/support/Contenido.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/Utlistaord.h"
-#include "tests/support/ayudas.h"
+#include "tests/support/Contenido.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "support/Ucolaiter.h"
 #include "support/Utlistaord.h"
-#include "tests/support/ayudas.h"
+#include "tests/support/Contenido.h"
 
 namespace {
 bool fallarAsignaciones = false;  // while set, nothrow allocations fail

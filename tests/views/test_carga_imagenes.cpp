@@ -1,5 +1,7 @@
-// Loading the picture sets: where each file is looked for, what a failure
-// says, and that views draw without pictures when loading failed.
+// Loading the picture sets: where each file is looked for, that a failure
+// names every place looked at and frees what was loaded, and that views draw
+// without pictures when loading failed. What each place is said to hold is
+// ficheros/'s (tests/ficheros/test_lugares_imagenes.cpp).
 
 #include <gtest/gtest.h>
 
@@ -8,14 +10,15 @@
 #include <functional>
 #include <iterator>
 #include <string>
-#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ficheros/Imagen.h"
 #include "games/Utjuegoconecta4.h"
 #include "tests/comun/Ficheros.h"
 #include "tests/platform/simulada/LienzoGrabador.h"
+#include "views/ImagenesJuegos.h"
 #include "views/Utinterfazgrafc4.h"
 #include "views/Utinterfazgrafot.h"
 
@@ -114,16 +117,6 @@ TEST_F(CargaImagenes, MissingPictureIsNamedWithEveryPlaceSearched)
     EXPECT_EQ(dibujadaEn(0, 0), "");
 }
 
-TEST_F(CargaImagenes, FileThatIsNotABmpIsReportedAsSuch)
-{
-    const fs::path bin = carpetas.carpeta("prefijo/bin");
-    CarpetaDePrueba::copiarImagenes(bin);
-    const fs::path pasar = bin / FICHAS_OTELO[IMAGEN_PASAR];
-    std::ofstream(pasar) << "Esto no es una imagen.\n";
-    EXPECT_FALSE(cargarImagenesJuegos(bin.string(), error));
-    EXPECT_NE(error.find(pasar.string() + " (no es un BMP válido)"), std::string::npos) << error;
-}
-
 // Whatever stands under a picture's name in the current directory, the sound
 // copy beside the program is taken instead, at once.
 TEST_F(CargaImagenes, StrangeFilesArePassedOverForASoundCopy)
@@ -154,23 +147,6 @@ TEST_F(CargaImagenes, StrangeFilesArePassedOverForASoundCopy)
     alarm(0);
 }
 
-TEST_F(CargaImagenes, WithNoSoundCopyTheMessageSaysWhatEachPlaceHolds)
-{
-    const fs::path bin = carpetas.carpeta("prefijo/bin");
-    const fs::path datos = carpetas.carpeta("prefijo/share/tablexo");
-    CarpetaDePrueba::copiarImagenes(bin, FICHA_B_C4);
-    ASSERT_EQ(mkfifo(FICHA_B_C4.c_str(), 0600), 0);
-    fs::create_symlink(FICHA_B_C4, datos / FICHA_B_C4);
-    fs::create_directory(bin / FICHA_B_C4);
-    alarm(10);
-    EXPECT_FALSE(cargarImagenesJuegos(bin.string(), error));
-    alarm(0);
-    for (const auto& [ruta, motivo] : {std::pair{fs::current_path() / FICHA_B_C4, "(no es un fichero normal)"},
-                                       std::pair{bin / FICHA_B_C4, "(no es un fichero normal)"},
-                                       std::pair{datos / FICHA_B_C4, "(es un enlace simbólico en bucle)"}})
-        EXPECT_NE(error.find(ruta.string() + " " + motivo), std::string::npos) << error;
-}
-
 // On a dense screen each picture also takes its drawing at the screen's
 // factor, from the folder the picture itself came from; where that is
 // missing or not of the right size, the picture loads all the same, without it.
@@ -179,7 +155,7 @@ TEST_F(CargaImagenes, AtALargerFactorEachPictureTakesItsLargerDrawingFromBesideI
     const fs::path bin = carpetas.carpeta("prefijo/bin");
     for (const FichasJuego& fichas : CATALOGO_FICHAS)
         for (const char* f : fichas)
-            for (unsigned n = 1; n <= ESCALA_FICHAS; ++n)
+            for (unsigned n = 1; n <= ESCALA_MAXIMA; ++n)
                 fs::copy_file(fs::path(TABLEXO_BIN_DIR) / ficheroAEscala(f, n), bin / ficheroAEscala(f, n));
     const std::string sinGrande = FICHA_B_C4, deOtroTamano = FICHAS_3RAYA[IMAGEN_N];
     fs::remove(bin / ficheroAEscala(sinGrande, 2));
@@ -219,47 +195,6 @@ TEST_F(CargaImagenes, WithoutPicturesViewsStillDrawTheirText)
     tInterfazGrafC4(&lienzo).dibujar(&juego);  // before any loading
     EXPECT_TRUE(lienzo.llamadas(LlamadaLienzo::IMAGEN).empty());
     EXPECT_EQ(lienzo.llamadas(LlamadaLienzo::TEXTO).size(), 1u);
-}
-
-// The headless loader reads only the headers, so it must refuse what FLTK would refuse.
-TEST(CargarImagenSinPantalla, RefusesDamagedFiles)
-{
-    const fs::path valido = fs::path(TABLEXO_BIN_DIR) / FICHAS_OTELO[IMAGEN_A];
-    std::string bytes;
-    {
-        std::ifstream f(valido, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(f), {});
-    }
-    ASSERT_GT(bytes.size(), 54u);
-    auto conCambio = [&](std::size_t en, char valor) {
-        std::string b = bytes;
-        b[en] = valor;
-        return b;
-    };
-    const struct {
-        const char* caso;
-        std::string contenido;
-    } casos[] = {
-        {"empty", ""},
-        {"headers cut short", bytes.substr(0, 30)},
-        {"pixel rows cut short", bytes.substr(0, bytes.size() - 10)},
-        {"wrong signature", conCambio(0, 'X')},
-        {"zero width", conCambio(18, 0)},
-        {"unknown depth", conCambio(28, 7)},
-        {"compressed", conCambio(30, 1)},
-    };
-    const CarpetaTemporal dir;
-    const fs::path ruta = dir / "danada.bmp";
-    for (const auto& c : casos) {
-        std::ofstream(ruta, std::ios::binary | std::ios::trunc) << c.contenido;
-        EXPECT_EQ(cargarImagen(ruta.string()), nullptr) << c.caso;
-    }
-
-    const auto imagen = cargarImagen(valido.string());
-    ASSERT_NE(imagen, nullptr);
-    EXPECT_EQ(imagen->ancho(), 41);
-    EXPECT_EQ(imagen->alto(), 41);
-    EXPECT_EQ(cargarImagen("no-existe.bmp"), nullptr);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(CatalogoFichas, EachPictureHasAFileOfItsOwnAtEverySize)
 {
     // Two sets naming one file would draw and load the same picture for both.
     std::vector<std::string> nombres;
-    for (unsigned n = 1; n <= ESCALA_FICHAS; ++n)
+    for (unsigned n = 1; n <= ESCALA_MAXIMA; ++n)
         for (const std::string& f : nombresDelCatalogo()) nombres.push_back(ficheroAEscala(f, n));
     EXPECT_EQ(std::set<std::string>(nombres.begin(), nombres.end()).size(), nombres.size());
     EXPECT_EQ(ficheroAEscala("fichaA.bmp", 1), "fichaA.bmp");
@@ -54,7 +54,7 @@ TEST(CatalogoFichas, TheManualSaysHowTheLargerPicturesAreNamed)
     std::ifstream pagina(TABLEXO_MANUAL);
     ASSERT_TRUE(pagina) << TABLEXO_MANUAL;
     const std::string texto((std::istreambuf_iterator<char>(pagina)), {});
-    for (unsigned n = 2; n <= ESCALA_FICHAS; ++n)
+    for (unsigned n = 2; n <= ESCALA_MAXIMA; ++n)
         EXPECT_NE(texto.find("@" + std::to_string(n) + "x"), std::string::npos) << n;
 }
 

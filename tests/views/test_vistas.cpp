@@ -14,6 +14,7 @@
 #include "games/Utjuegoconecta4.h"
 #include "games/Utjuegootelo.h"
 #include "tests/platform/simulada/LienzoGrabador.h"
+#include "views/ImagenesJuegos.h"
 #include "views/Utinterfazgraf3r.h"
 #include "views/Utinterfazgrafc4.h"
 #include "views/Utinterfazgrafot.h"

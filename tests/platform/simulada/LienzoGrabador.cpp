@@ -1,5 +1,7 @@
 #include "tests/platform/simulada/LienzoGrabador.h"
 
+#include "ficheros/Imagen.h"
+
 namespace {
 
 // The characters of a UTF-8 text: every byte that does not continue one.

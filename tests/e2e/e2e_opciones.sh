@@ -5,7 +5,7 @@
 # the usage line on standard error and code 2, and nothing on standard output.
 # Without a display the program says so in Spanish, naming the display, and
 # ends with 1.
-# Usage: opciones.sh <tablexo program> <its version>. Needs no display.
+# Usage: e2e_opciones.sh <tablexo program> <its version>. Needs no display.
 set -euo pipefail
 prog=$1
 version=$2
@@ -56,6 +56,9 @@ for mala in 0 4 -1 dos 2x '' ' 2'; do
 $uso" "--escala=$mala"
 done
 caso 2 '' "~*opción desconocida «--escala»*" --escala 2
+# A control character in it reaches the terminal escaped.
+caso 2 '' "tablexo: la escala «\\x1b[2J\\r» no es un número del 1 al 3.
+$uso" $'--escala=\e[2J\r'
 
 # An answer that cannot be written is no answer.
 for opcion in --help --version; do
@@ -88,9 +91,18 @@ sin_pantalla - 'tablexo: no hay pantalla en la que abrir la ventana: la variable
 sin_pantalla - 'tablexo: no hay pantalla*' partida.jt2
 sin_pantalla :4242 'tablexo: no se puede abrir la pantalla «:4242»*'
 sin_pantalla 'localhost:4242.0' 'tablexo: no se puede abrir la pantalla «localhost:4242.0»*' partida.jt2
-# A scale in the environment that cannot be read is said to be passed over.
+# A scale in the environment that cannot be read is said to be passed over,
+# once, whatever its size, with its control characters escaped; blanks
+# around a number are allowed, a carriage return among them.
 TABLEXO_ESCALA=dos sin_pantalla - 'tablexo: TABLEXO_ESCALA=«dos» no es un número del 1 al 3; se usa la escala que anuncia el escritorio.
 tablexo: no hay pantalla*'
+TABLEXO_ESCALA=$'\e[2J' sin_pantalla - 'tablexo: TABLEXO_ESCALA=«\\x1b\[2J» no es un número del 1 al 3; se usa la escala que anuncia el escritorio.
+tablexo: no hay pantalla*'
+for grande in 999999 9999999; do
+  GDK_SCALE=$grande sin_pantalla - "tablexo: GDK_SCALE=«$grande» no es un número del 1 al 3; se pasa por alto.
+tablexo: no hay pantalla*"
+done
+TABLEXO_ESCALA=$'2\r' GDK_SCALE=9 sin_pantalla - 'tablexo: no hay pantalla*'
 
 [ "$fallos" -eq 0 ] || exit 1
-echo "opciones: bien"
+echo "e2e_opciones: bien"

@@ -1,8 +1,9 @@
-#ifndef PLATFORM_FLTK_INTERNO_H
-#define PLATFORM_FLTK_INTERNO_H
+#ifndef PLATFORM_FLTK_FORMULARIOFLTK_H
+#define PLATFORM_FLTK_FORMULARIOFLTK_H
 
-// What the files of the FLTK implementation share: the window whose event is
-// being handled, to which the boxes it raises belong.
+// The program's windows over FLTK, as the rest of the FLTK implementation
+// sees them: which FLTK window is which program window, and the window whose
+// event is being handled, to which the boxes it raises belong.
 
 #include <functional>
 

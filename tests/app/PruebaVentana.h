@@ -1,5 +1,5 @@
-#ifndef TESTS_APP_AYUDAS_H
-#define TESTS_APP_AYUDAS_H
+#ifndef TESTS_APP_PRUEBAVENTANA_H
+#define TESTS_APP_PRUEBAVENTANA_H
 
 // What the window tests share: a view of the window's match state, a window
 // whose view and opponent a test can replace, the fixture they run in, the

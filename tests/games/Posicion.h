@@ -1,5 +1,5 @@
-#ifndef TESTS_GAMES_AYUDAS_H
-#define TESTS_GAMES_AYUDAS_H
+#ifndef TESTS_GAMES_POSICION_H
+#define TESTS_GAMES_POSICION_H
 
 // Small helpers shared by the game tests: a snapshot of a position, a picture
 // of the board, and playing a list of moves.

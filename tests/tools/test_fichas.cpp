@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <FL/Fl_BMP_Image.H>
-
-#include <fstream>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ficheros/ImagenBMP.h"
-#include "platform/Lienzo.h"
-#include "tests/comun/Ficheros.h"
-#include "tests/ficheros/bmp_prueba.h"
+#include "tests/ficheros/pixeles_fltk.h"
 #include "views/CatalogoFichas.h"
 
 namespace {
@@ -24,7 +21,7 @@ std::string enBin(const std::string& fichero)
 
 TEST(Fichas, EachLoadsAtTheSizeOfItsCellTimesItsFactor)
 {
-    for (unsigned n = 1; n <= ESCALA_FICHAS; ++n)
+    for (unsigned n = 1; n <= ESCALA_MAXIMA; ++n)
         for (const FichasJuego& fichas : CATALOGO_FICHAS)
             for (const char* f : fichas) {
                 const std::string fichero = ficheroAEscala(f, n);
@@ -36,36 +33,10 @@ TEST(Fichas, EachLoadsAtTheSizeOfItsCellTimesItsFactor)
             }
 }
 
-TEST(Fichas, LoaderRefusesMissingAndForeignFiles)
-{
-    EXPECT_EQ(cargarImagen(enBin("no-existe.bmp")), nullptr);
-    const CarpetaTemporal dir;
-    const auto ruta = dir / "fichas.bmp";
-    // FLTK's own reader would take this for a picture, slowly.
-    std::ofstream(ruta) << "BM, pero no una imagen";
-    EXPECT_EQ(cargarImagen(ruta.string()), nullptr);
-    // Valid headers whose pixel rows are cut short.
-    std::ifstream bueno(enBin(FICHAS_OTELO[IMAGEN_A]), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(bueno)), {});
-    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
-    EXPECT_EQ(cargarImagen(ruta.string()), nullptr);
-}
-
-// The pixels FLTK's own reader makes of the file at ruta, three bytes each.
-std::vector<std::uint8_t> pixelesFltk(const std::string& ruta)
-{
-    Fl_BMP_Image bmp(ruta.c_str());
-    EXPECT_EQ(bmp.fail(), 0) << ruta;
-    EXPECT_EQ(bmp.d(), 3) << ruta;
-    const auto* p = reinterpret_cast<const unsigned char*>(bmp.data()[0]);
-    return {p, p + std::size_t(bmp.w()) * std::size_t(bmp.h()) * 3};
-}
-
-// The program's reader and FLTK's agree on every sound picture: the ones the
-// build draws and one of each kind that both take.
+// The program's reader and FLTK's agree on every picture the build draws.
 TEST(Fichas, TheProgramsReaderSeesWhatFltksSees)
 {
-    for (unsigned n = 1; n <= ESCALA_FICHAS; ++n)
+    for (unsigned n = 1; n <= ESCALA_MAXIMA; ++n)
         for (const FichasJuego& fichas : CATALOGO_FICHAS)
             for (const char* c : fichas) {
                 const std::string f = ficheroAEscala(c, n);
@@ -73,36 +44,6 @@ TEST(Fichas, TheProgramsReaderSeesWhatFltksSees)
                 ASSERT_TRUE(cargarPixelesBMP(enBin(f), propio)) << f;
                 EXPECT_EQ(propio.rgb, pixelesFltk(enBin(f))) << f;
             }
-
-    auto bmp = [](unsigned bits, int alto, std::vector<std::uint32_t> paleta) {
-        BmpPrueba b;
-        b.bits = bits;
-        b.ancho = 13;  // rows that need padding, and bits across byte boundaries
-        b.alto = alto;
-        b.coloresUsados = std::uint32_t(paleta.size());
-        b.paleta = std::move(paleta);
-        const std::uint32_t colores = b.paleta.empty() ? 0xffffff : std::uint32_t(b.paleta.size()) - 1;
-        for (int i = 0; i < 13 * std::abs(alto); ++i) b.pixeles.push_back(std::uint32_t(i * 2654435761u) % (colores + 1));
-        return b;
-    };
-    const struct {
-        const char* caso;
-        BmpPrueba bmp;
-    } casos[] = {
-        {"1 bit", bmp(1, 5, {0x102030, 0xf0e0d0})},
-        {"4 bits", bmp(4, 5, {0x000000, 0xff0000, 0x00ff00, 0x0000ff, 0x808080, 0xffffff})},
-        {"8 bits", bmp(8, 5, std::vector<std::uint32_t>{0x010203, 0xfefdfc, 0x7f007f, 0x00ff80})},
-        {"24 bits", bmp(24, 5, {})},
-        {"24 bits from the top", bmp(24, -5, {})},
-    };
-    const CarpetaTemporal dir;
-    const auto ruta = dir / "caso.bmp";
-    for (const auto& c : casos) {
-        escribirBytes(ruta, c.bmp.bytes());
-        PixelesRGB propio;
-        ASSERT_TRUE(cargarPixelesBMP(ruta.string(), propio)) << c.caso;
-        EXPECT_EQ(propio.rgb, pixelesFltk(ruta.string())) << c.caso;
-    }
 }
 
 struct Rgb {
@@ -137,7 +78,7 @@ bool verde(Rgb c) { return c.g > c.r + 40 && c.g > c.b + 20; }
 
 TEST(Fichas, ShowWhatTheyStandForAtEverySize)
 {
-    for (escala = 1; escala <= ESCALA_FICHAS; ++escala) {
+    for (escala = 1; escala <= ESCALA_MAXIMA; ++escala) {
         SCOPED_TRACE("factor " + std::to_string(escala));
         // Connect 4: red and yellow pieces in a blue board; the empty hole shows light.
         const FichasJuego& c4 = FICHAS_CONECTA4;

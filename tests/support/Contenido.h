@@ -1,5 +1,5 @@
-#ifndef TESTS_SUPPORT_AYUDAS_H
-#define TESTS_SUPPORT_AYUDAS_H
+#ifndef TESTS_SUPPORT_CONTENIDO_H
+#define TESTS_SUPPORT_CONTENIDO_H
 
 // What the list tests share.
 

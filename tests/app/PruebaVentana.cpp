@@ -1,4 +1,4 @@
-#include "tests/app/Ayudas.h"
+#include "tests/app/PruebaVentana.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,112 @@
+#include "ficheros/FicheroNuevo.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+
+#include "ficheros/Rutas.h"
+
+namespace {
+
+// The longest name of one folder entry on the usual file systems.
+constexpr std::size_t MAX_BYTES_NOMBRE = 255;
+
+// Whether the file at a hidden name is one that only a killed save leaves
+// there: a regular file of the person's own with no other name.
+bool esResto(const struct stat& info)
+{
+    return S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1;
+}
+
+}  // namespace
+
+std::string nombreTemporal(const std::string& ruta, const std::string& marca)
+{
+    const std::string::size_type barra = ruta.find_last_of('/');
+    const std::string nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    std::string oculto = "." + nombre + "." + marca;
+    if (oculto.size() > MAX_BYTES_NOMBRE) {
+        std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+        for (const char c : nombre) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+        oculto = "." + marca + "-" + hex;
+    }
+    return carpetaDe(ruta) + "/" + oculto;
+}
+
+void quitarResto(const std::string& ruta, const std::string& marca)
+{
+    const std::string temporal = nombreTemporal(ruta, marca);
+    struct stat info {};
+    if (lstat(temporal.c_str(), &info) == 0 && esResto(info)) unlink(temporal.c_str());
+}
+
+bool sincronizarCarpeta(const std::string& carpeta, int (*sincronizar)(int carpeta))
+{
+    const int fd = open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder the person may write but not read cannot be opened to be synced.
+    if (fd < 0) return errno == EACCES;
+    const int r = sincronizar ? sincronizar(fd) : fsync(fd);
+    const int codigo = errno;
+    close(fd);
+    // Some file systems do not sync folders at all: nothing more can be done there.
+    if (r == 0 || codigo == EINVAL) return true;
+    errno = codigo;
+    return false;
+}
+
+FicheroNuevo::FicheroNuevo(const std::string& ruta, const std::string& marca) : ruta(ruta), marca(marca) {}
+
+FicheroNuevo::~FicheroNuevo()
+{
+    if (fd >= 0) close(fd);
+    if (!temporal.empty()) unlink(temporal.c_str());
+}
+
+bool FicheroNuevo::crear()
+{
+    fd = open(carpetaDe(ruta).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd >= 0;
+    // A file system without unnamed files.
+    const std::string nombre = nombreTemporal(ruta, marca);
+    fd = open(nombre.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    temporal = nombre;
+    return true;
+}
+
+bool FicheroNuevo::colocar(bool reemplazar)
+{
+    if (!temporal.empty()) return colocarNombrado();
+    if (!reemplazar) return enlazar(ruta);
+    // No call puts an unnamed file over another: it gets the hidden
+    // temporary name for the instant before the rename.
+    const std::string nombre = nombreTemporal(ruta, marca);
+    if (!enlazar(nombre)) return false;
+    temporal = nombre;
+    return colocarNombrado();
+}
+
+bool FicheroNuevo::enlazar(const std::string& destino)
+{
+    const std::string propio = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, propio.c_str(), AT_FDCWD, destino.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    const int codigo = errno;
+    // Without /proc, the same through the descriptor (allowed to fewer users).
+    if (codigo == ENOENT && access("/proc/self/fd", F_OK) != 0)
+        return linkat(fd, "", AT_FDCWD, destino.c_str(), AT_EMPTY_PATH) == 0;
+    errno = codigo;
+    return false;
+}
+
+bool FicheroNuevo::colocarNombrado()
+{
+    if (rename(temporal.c_str(), ruta.c_str()) != 0) return false;
+    temporal.clear();
+    return true;
+}
