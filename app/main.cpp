@@ -16,6 +16,7 @@
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Escala.h"
+#include "platform/Pantalla.h"
 #include "views/ImagenesJuegos.h"
 
 namespace {
@@ -135,7 +136,7 @@ std::string sinPantalla()
 int fallarAlIniciar(const std::string& mensaje)
 {
     std::cerr << mensaje << '\n';
-    if (pantallaDisponible()) {
+    if (abrirPantalla()) {
         Aplicacion aplicacion(NOMBRE, iconoTablexo());
         mostrarMensaje(mensaje);
     }
@@ -170,7 +171,7 @@ int main(int argc, char** argv)
     // come with the others.
     std::string error;
     if (!cargarImagenesJuegos(directorioEjecutable(), error, escalaPantalla())) return fallarAlIniciar(error);
-    if (!pantallaDisponible()) {
+    if (!abrirPantalla()) {
         liberarImagenesJuegos();
         std::cerr << sinPantalla() << '\n';
         return 1;

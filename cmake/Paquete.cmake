@@ -41,8 +41,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # FLTK shows the desktop's own (GTK 2) file dialog when that library is there;
 # without it the program's own chooser serves. The views ask for "Arial",
-# which fontconfig resolves to Liberation Sans on Debian.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgtk2.0-0, fonts-liberation2")
+# which fontconfig resolves to Liberation Sans on Debian; FLTK's own texts take
+# "sans", DejaVu Sans.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgtk2.0-0, fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -3,7 +3,7 @@
 
 // The application object: it runs the event loop of the program's windows,
 // shows an error that escapes an event handler and keeps going, and destroys
-// the windows whose closing asked for it.
+// the windows whose closing asked for it; and the pause that holds the loop.
 
 #include <functional>
 #include <string>
@@ -57,31 +57,6 @@ public:
 private:
     static void ponerNombre(std::string nombre);
 };
-
-// Whether a display exists on which a window could be shown.
-bool pantallaDisponible();
-// The name of the display the windows are shown on, as the environment
-// gives it (":0", for instance); empty when none is named.
-std::string nombrePantalla();
-
-// The factor by which the windows are drawn larger on a dense screen
-// (platform/Escala.h): the one fijarEscala gave, else the one the person's
-// environment or the desktop announces, found out on the first call and kept.
-// Windows, canvases and boxes take sizes and points at factor 1 and draw them
-// this many times larger.
-int escalaPantalla();
-// The person's choice of factor, 1 to ESCALA_MAXIMA (0: the desktop's), made
-// before the first call of escalaPantalla.
-void fijarEscala(int n);
-// The largest client area a window of the program takes, at factor 1, given
-// before the first call of escalaPantalla: the factor is lowered until such a
-// window, with its menu bar and the window manager's frame, fits the
-// screen's work area. Without it the factor is not lowered.
-void fijarAreaMayor(int ancho, int alto);
-// What choosing the factor has to tell the person, one sentence each, in
-// Spanish: a value passed over, a factor lowered to fit the screen. The
-// factor is chosen first if it was not yet.
-const std::vector<std::string>& advertenciasEscala();
 
 // Puts on the screen everything drawn so far, then blocks for ms milliseconds
 // without taking any input: clicks and keys made during the pause, or during

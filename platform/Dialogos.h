@@ -25,7 +25,8 @@ public:
     // always when saving; when opening, only where nothing exists under the
     // name as chosen.
     std::string extensionPorDefecto;
-    // The name chosen in the last run that was not cancelled.
+    // The name chosen in the last run that was not cancelled; the next run
+    // proposes its last part (without its folder) as the name.
     std::string nombreFichero;
 
     // Runs the dialog; true with nombreFichero set when a file was chosen,

@@ -118,6 +118,11 @@ int escalaDeDpi(double dpi)
     return n < 1 ? 1 : n > ESCALA_MAXIMA ? ESCALA_MAXIMA : static_cast<int>(n);
 }
 
+int posicionQueCabe(int posicion, int largo, int inicio, int espacio)
+{
+    return std::max(inicio, std::min(posicion, inicio + espacio - largo));
+}
+
 int escalaQueCabe(int escala, Medida ventana, Medida area)
 {
     if (area.ancho <= 0 || area.alto <= 0) return escala;

@@ -50,6 +50,12 @@ int escalaDeDpi(double dpi);
 // escala when area is unknown (0 x 0), 1 when even factor 1 does not fit.
 int escalaQueCabe(int escala, Medida ventana, Medida area);
 
+// Where a window's side that starts at posicion and runs largo pixels goes so
+// that it lies within the screen's room, which starts at inicio and runs
+// espacio: posicion itself when it fits, else as far as it must move, never
+// before inicio (a window larger than the room keeps its top and left on it).
+int posicionQueCabe(int posicion, int largo, int inicio, int espacio);
+
 // texto as it can be written on a terminal: each control character, and each
 // byte that is not part of a UTF-8 character, written as an escape ("\r",
 // "\x1b"), so that echoing a value cannot move the cursor or restyle the text.

@@ -7,7 +7,6 @@
 #include <FL/x.H>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -15,14 +14,12 @@
 
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
-#include "platform/Escala.h"
 #include "platform/Formulario.h"
-#include "platform/fltk/AreaDeTrabajo.h"
-#include "platform/fltk/BarraMenu.h"
+#include "platform/Pantalla.h"
 #include "platform/fltk/CierresAplazados.h"
+#include "platform/fltk/EntradaDescartadaX11.h"
 #include "platform/fltk/FormularioFltk.h"
 #include "platform/fltk/LetrasEnMenuAbierto.h"
-#include "platform/fltk/X11.h"
 
 namespace {
 
@@ -58,40 +55,7 @@ void ponerIcono(const std::vector<ImagenIcono>& icono)
 // FLTK's own normal font size, at factor 1.
 constexpr Fl_Fontsize TAMANO_NORMAL = 14;
 
-// The window manager's frame, which cannot be asked before a window shows:
-// room, at factor 1, for borders and a title bar as thick as common ones.
-constexpr Medida MARCO_PREVISTO{8, 34};
-
-int escalaFijada = 0;
-Medida areaMayor;
-std::vector<std::string> advertencias;
-
 }  // namespace
-
-void fijarEscala(int n) { escalaFijada = n; }
-
-void fijarAreaMayor(int ancho, int alto) { areaMayor = {ancho, alto}; }
-
-int escalaPantalla()
-{
-    static const int escala = [] {
-        const AvisosEscala avisos{escalaFijada, std::getenv("TABLEXO_ESCALA"), std::getenv("GDK_SCALE"), recursosX11()};
-        Encaje encaje;
-        if (areaMayor.ancho > 0 && areaMayor.alto > 0) {
-            encaje.ventana = {areaMayor.ancho + MARCO_PREVISTO.ancho,
-                              areaMayor.alto + ALTO_BARRA_MENU + MARCO_PREVISTO.alto};
-            encaje.area = areaDeTrabajo();  // through the display the resources were read on
-        }
-        return escalaElegida(avisos, encaje, &advertencias);
-    }();
-    return escala;
-}
-
-const std::vector<std::string>& advertenciasEscala()
-{
-    escalaPantalla();
-    return advertencias;
-}
 
 Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono> icono)
 {

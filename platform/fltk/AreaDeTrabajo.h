@@ -11,4 +11,15 @@
 // program's own connection and never opens one.
 Medida areaDeTrabajo();
 
+class Fl_Window;
+
+// The window manager's frame, which cannot be asked before a window shows:
+// room, at factor 1, for borders and a title bar as thick as common ones.
+constexpr Medida MARCO_PREVISTO{8, 34};
+
+// Moves a window drawn at factor escala so that it lies with its expected
+// frame within the first monitor's work area, as far as it can; a window
+// that fits stays where it is.
+void colocarEnElArea(Fl_Window& ventana, int escala);
+
 #endif

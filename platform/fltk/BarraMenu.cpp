@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/fltk/MenusAEscala.h"
+
 namespace {
 
 // The items from the level that starts at nivel down to item: each the item
@@ -78,7 +80,8 @@ void BarraMenu::desplegar(const Fl_Menu_Item* titulo)
 {
     resaltado = nullptr;
     for (;;) {
-        const Fl_Menu_Item* v = menu()->pulldown(x(), y(), w(), h(), titulo, this, nullptr, 1);
+        const int d = desplazamientoDeMenus();
+        const Fl_Menu_Item* v = menu()->pulldown(x() + d, y(), w() - d, h(), titulo, this, nullptr, 1);
         const int letra = letraQueEligio();
         if (v && letra && !v->submenu()) {
             std::vector<const Fl_Menu_Item*> mismaLetra;

@@ -30,13 +30,26 @@ void anotar(Window xid)
     if (xid && std::find(aplazados.begin(), aplazados.end(), xid) == aplazados.end()) aplazados.push_back(xid);
 }
 
-// A close request for one of the program's windows; those of a box or a
-// dialog stay in the queue for FLTK.
-Bool esPeticionDeCierre(Display*, XEvent* e, XPointer atomos)
+// WM_PROTOCOLS and WM_DELETE_WINDOW, asked for once and never inside a
+// predicate of XCheckIfEvent, which runs with the display locked.
+Atom* atomosDeCierre()
 {
-    const Atom* a = reinterpret_cast<const Atom*>(atomos);
-    return e->type == ClientMessage && e->xclient.message_type == a[0] && e->xclient.format == 32 &&
-           static_cast<Atom>(e->xclient.data.l[0]) == a[1] && formularioDe(fl_find(e->xclient.window));
+    static Atom atomos[2] = {XInternAtom(fl_display, "WM_PROTOCOLS", False),
+                             XInternAtom(fl_display, "WM_DELETE_WINDOW", False)};
+    return atomos;
+}
+
+// A close request for one of the program's windows; those of a box or a
+// dialog stay for FLTK.
+bool esPeticionDeCierre(const XEvent& e, const Atom* a)
+{
+    return e.type == ClientMessage && e.xclient.message_type == a[0] && e.xclient.format == 32 &&
+           static_cast<Atom>(e.xclient.data.l[0]) == a[1] && formularioDe(fl_find(e.xclient.window));
+}
+
+Bool esPeticionDeCierreEnCola(Display*, XEvent* e, XPointer atomos)
+{
+    return esPeticionDeCierre(*e, reinterpret_cast<const Atom*>(atomos));
 }
 
 bool aplazado(Fl_Window* ventana)
@@ -66,15 +79,20 @@ bool aplazarCierreSiSePerderia(int evento, Fl_Window* ventana)
     return true;
 }
 
+bool guardarPeticionDeCierre(const XEvent& e)
+{
+    if (!fl_display || !esPeticionDeCierre(e, atomosDeCierre())) return false;
+    anotar(e.xclient.window);
+    return true;
+}
+
 void recogerCierresPedidos()
 {
     if (!fl_display) return;
-    // (Atoms asked for here: the predicate runs with the display locked.)
-    static Atom atomos[2] = {XInternAtom(fl_display, "WM_PROTOCOLS", False),
-                             XInternAtom(fl_display, "WM_DELETE_WINDOW", False)};
+    const XPointer atomos = reinterpret_cast<XPointer>(atomosDeCierre());
     XSync(fl_display, False);
     XEvent e;
-    while (XCheckIfEvent(fl_display, &e, esPeticionDeCierre, reinterpret_cast<XPointer>(atomos)))
+    while (XCheckIfEvent(fl_display, &e, esPeticionDeCierreEnCola, atomos))
         anotar(e.xclient.window);
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/fltk/CierresEnDialogoGtk.h"
 #include "platform/fltk/DialogoEnEspanol.h"
 
 bool hayDialogoDelEscritorio()
@@ -59,7 +60,8 @@ const TextosDialogo& textosDialogo()
 
 }  // namespace
 
-bool elegirEnEscritorio(bool guardar, const std::string& filtro, const std::string& carpeta, std::string& elegido)
+bool elegirEnEscritorio(bool guardar, const std::string& filtro, const std::string& carpeta,
+                        const std::string& nombre, std::string& elegido)
 {
     Fl::option(Fl::OPTION_FNFC_USES_GTK, true);
     const TextosDialogo& textos = textosDialogo();
@@ -69,7 +71,9 @@ bool elegirEnEscritorio(bool guardar, const std::string& filtro, const std::stri
     dialogo.title((guardar ? textos.guardar : textos.abrir).c_str());
     if (!filtro.empty()) dialogo.filter(filtro.c_str());
     dialogo.directory(carpeta.c_str());
+    if (guardar && !nombre.empty()) dialogo.preset_file(nombre.c_str());
     dialogo.options(guardar ? Fl_Native_File_Chooser::NEW_FOLDER : 0);  // never asks before overwriting
+    const CierresEnDialogoGtk cierres;  // a close asked meanwhile is carried out once it has gone
     if (dialogo.show() != 0 || !dialogo.filename() || !*dialogo.filename()) return false;
     elegido = dialogo.filename();
     return true;

@@ -14,7 +14,9 @@
 bool hayDialogoDelEscritorio();
 
 // The desktop's dialog, in the folder carpeta, with filtro in
-// Fl_Native_File_Chooser's form; false when cancelled or failed.
-bool elegirEnEscritorio(bool guardar, const std::string& filtro, const std::string& carpeta, std::string& elegido);
+// Fl_Native_File_Chooser's form, the save dialog proposing nombre (none when
+// empty); false when cancelled or failed.
+bool elegirEnEscritorio(bool guardar, const std::string& filtro, const std::string& carpeta,
+                        const std::string& nombre, std::string& elegido);
 
 #endif

@@ -1,7 +1,8 @@
 // The open and save dialogs: the desktop's own where it can show
 // (DialogoEscritorio), FLTK's chooser with its name field mended elsewhere
 // (SelectorEnmendado). Either way a typed name without extension gets the
-// default one, and the next dialog opens in the folder of the last file chosen.
+// default one, and the next dialog opens in the folder of the last file chosen,
+// proposing the name it chose last.
 
 #include <unistd.h>
 
@@ -104,6 +105,9 @@ std::string& ultimaCarpeta()
     return carpeta;
 }
 
+// The last part of a path: the name a dialog proposes for it.
+std::string nombreSinCarpeta(const std::string& ruta) { return ruta.substr(ruta.find_last_of('/') + 1); }
+
 }  // namespace
 
 bool DialogoFichero::ejecutar()
@@ -111,10 +115,11 @@ bool DialogoFichero::ejecutar()
     const bool guardar = modo == Modo::GUARDAR;
     const std::vector<Filtro> filtros = leerFiltro(filtro);
     const std::string carpeta = carpetaExistente(ultimaCarpeta());
+    const std::string propuesto = nombreSinCarpeta(nombreFichero);
     std::string elegido;
     const bool hay = hayDialogoDelEscritorio()
-                         ? elegirEnEscritorio(guardar, filtroNativo(filtros), carpeta, elegido)
-                         : elegirEnSelectorFltk(guardar, filtroSelector(filtros), carpeta, elegido);
+                         ? elegirEnEscritorio(guardar, filtroNativo(filtros), carpeta, propuesto, elegido)
+                         : elegirEnSelectorFltk(guardar, filtroSelector(filtros), carpeta, propuesto, elegido);
     if (!hay || elegido.empty()) return false;
     // A name saved to always gets the default extension when it has none, so
     // that a match never lands on a file of another kind that shares its name.

@@ -16,8 +16,11 @@
 
 #include "platform/Aplicacion.h"
 #include "platform/Formulario.h"
+#include "platform/Pantalla.h"
+#include "platform/fltk/AreaDeTrabajo.h"
 #include "platform/fltk/AreaLienzo.h"
 #include "platform/fltk/BarraMenu.h"
+#include "platform/fltk/MenusAEscala.h"
 
 namespace {
 
@@ -150,6 +153,8 @@ struct Formulario::Impl {
         barra->resize(0, 0, w, menu);
         area->redimensionar(w, h);
         area->resize(0, menu, w, h);
+        // A window that grows (another game) may reach past the screen's edge.
+        if (ventana->shown()) colocarEnElArea(*ventana, escala);
     }
 
     // Appends the items of one level of the menu, each submenu closed by an empty item.
@@ -240,6 +245,7 @@ void Formulario::ponerMenu(MenuPrincipal& menu)
     impl->indices.clear();
     impl->aplanar(menu.elementos(), true);
     impl->elementos.push_back(Fl_Menu_Item{});
+    ponerMenuAEscala(*impl->barra, impl->elementos.data());
     impl->barra->menu(impl->elementos.data());
     menu.alCambiar = [this](ElementoMenu& e) { impl->actualizarElemento(e); };
 }
@@ -247,6 +253,9 @@ void Formulario::ponerMenu(MenuPrincipal& menu)
 void Formulario::mostrar()
 {
     impl->cerrado = false;
+    // Where the program puts a window is in its units: at a large factor, or
+    // on a small screen, it may reach past the screen's edge.
+    if (!impl->ventana->shown()) colocarEnElArea(*impl->ventana, impl->escala);
     impl->ventana->show();
 }
 

@@ -1,11 +1,11 @@
 // The window manager's frame, which FLTK 1.3 does not report: read from the
 // _NET_FRAME_EXTENTS property that the manager puts on a framed window.
 
+#include "platform/fltk/MarcoX11.h"
+
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
-
-#include "platform/fltk/X11.h"
 
 Marco marcoDe(Fl_Window* ventana)
 {

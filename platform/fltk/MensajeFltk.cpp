@@ -19,10 +19,12 @@
 
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
+#include "platform/Pantalla.h"
 #include "platform/fltk/AnchoDeTextoLargo.h"
+#include "platform/fltk/CajaSobreSuVentana.h"
 #include "platform/fltk/CierresAplazados.h"
 #include "platform/fltk/FormularioFltk.h"
-#include "platform/fltk/X11.h"
+#include "platform/fltk/MarcoX11.h"
 
 namespace {
 
@@ -128,44 +130,6 @@ void cerrarCaja(Fl_Widget* w, void*)
     caja->hide();
 }
 
-// The window the box belongs to: the one whose event is being handled, else
-// any window of the program; brought back first if it is minimised, since a
-// box kept above a window that is not on the screen would not be seen either.
-Fl_Window* duenoDeLaCaja()
-{
-    Fl_Window* dueno = ventanaEnCurso();
-    if (!dueno || !dueno->shown()) dueno = Fl::first_window();
-    while (dueno && dueno->parent()) dueno = dueno->window();
-    if (dueno && dueno->shown() && !dueno->visible()) {
-        dueno->show();
-        for (int i = 0; i < 100 && !dueno->visible(); ++i) Fl::wait(0.02);
-    }
-    return dueno && dueno->shown() && dueno->visible() ? dueno : nullptr;
-}
-
-// Where the box's frame goes: centred on the owner's frame (on the screen
-// without one), then moved wholly inside the screen's work area.
-void colocar(Fl_Window& caja, Fl_Window* dueno)
-{
-    const Marco m = marcoDe(dueno);  // the box gets a frame like its owner's
-    const int anchoMarco = caja.w() + m.izquierda + m.derecha;
-    const int altoMarco = caja.h() + m.arriba + m.abajo;
-    int cx = 0, cy = 0;
-    int px = 0, py = 0, pw = 0, ph = 0;
-    if (dueno) {
-        cx = dueno->x() - m.izquierda + (dueno->w() + m.izquierda + m.derecha) / 2;
-        cy = dueno->y() - m.arriba + (dueno->h() + m.arriba + m.abajo) / 2;
-        Fl::screen_work_area(px, py, pw, ph, cx, cy);
-    } else {
-        Fl::screen_work_area(px, py, pw, ph, 0);
-        cx = px + pw / 2;
-        cy = py + ph / 2;
-    }
-    const int x = std::max(px, std::min(cx - anchoMarco / 2, px + pw - anchoMarco));
-    const int y = std::max(py, std::min(cy - altoMarco / 2, py + ph - altoMarco));
-    caja.position(x + m.izquierda, y + m.arriba);  // the client area, inside the frame
-}
-
 }  // namespace
 
 void mostrarMensaje(const std::string& texto)
@@ -211,7 +175,7 @@ void mostrarMensaje(const std::string& texto)
     caja.callback(cerrarCaja);  // the close box and Escape
     caja.set_modal();
     caja.size_range(ancho, alto, ancho, alto);
-    colocar(caja, dueno);
+    colocarSobre(caja, dueno);
     // FLTK makes a modal box transient for the first of its windows.
     if (dueno) Fl::first_window(dueno);
     caja.show();

@@ -1,19 +1,15 @@
-// The X resources the desktop announces (Xft.dpi among them), which FLTK 1.3
-// does not read: the RESOURCE_MANAGER text Xlib fetched when the display
-// was opened.
+// The X resources the desktop announces (Xft.dpi among them): the
+// RESOURCE_MANAGER text Xlib fetched when the display was opened.
 
-#include <FL/Fl.H>
+#include "platform/fltk/RecursosX11.h"
+
 #include <FL/x.H>
 
-#include "platform/Aplicacion.h"
-#include "platform/fltk/X11.h"
+#include "platform/Pantalla.h"
 
 std::string recursosX11()
 {
-    if (!fl_display) {
-        if (!pantallaDisponible()) return "";  // FLTK would end the program
-        fl_open_display();
-    }
-    const char* recursos = fl_display ? XResourceManagerString(fl_display) : nullptr;
+    if (!abrirPantalla()) return "";
+    const char* recursos = XResourceManagerString(fl_display);
     return recursos ? recursos : "";
 }

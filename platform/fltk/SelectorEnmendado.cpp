@@ -4,10 +4,18 @@
 // Here the field keeps what is typed; Enter goes into a folder or takes the
 // name, which is then read against the folder the chooser shows.
 //
+// It also puts the folder's path in the name field whenever it shows a
+// folder, and a file's whole path when one is clicked: the field holds the
+// name the dialog proposes, or what the person typed, and a clicked file's
+// name alone. And it opens centred on the mouse pointer, which on a menu
+// item leaves it up and to the left of its window: it goes over its window.
+//
 // FLTK 1.3 lays the chooser out in fixed pixels. On a dense screen every one
-// of its widgets is placed and sized as many times larger as the program's
-// windows (escalaPantalla); their texts already take FLTK's normal size,
-// which the application sets for the factor.
+// of its widgets, and those of its box for the favourite folders, is placed
+// and sized as many times larger as the program's windows (escalaPantalla);
+// their texts already take FLTK's normal size, which the application sets
+// for the factor. Its box for a new folder's name is the program's own
+// (CarpetaNuevaEnSelector).
 
 #include "platform/fltk/SelectorEnmendado.h"
 
@@ -15,18 +23,21 @@
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 #include <FL/Fl_Group.H>
+#include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
 
 #include "ficheros/Rutas.h"
-#include "platform/Aplicacion.h"
+#include "platform/Pantalla.h"
+#include "platform/fltk/CajaSobreSuVentana.h"
+#include "platform/fltk/CarpetaNuevaEnSelector.h"
 #include "platform/fltk/SitioALasEtiquetas.h"
 
 namespace {
 
 // The chooser's own texts, in the program's language; fl_ok and fl_cancel
-// serve its box for a new folder's name.
+// serve the boxes it raises.
 void traducirSelector()
 {
     fl_ok = "Aceptar";
@@ -71,12 +82,21 @@ Fl_Window* ventanaDe(const char* titulo)
 // w and everything in it placed and sized n times larger (inside its
 // window; a window keeps its own place). Only the fields are set, child by
 // child: FLTK's resizing of a group would spread the change over its children
-// once more.
+// once more. A window already on the screen is resized there too, with
+// nothing for FLTK to spread.
 void ampliar(Fl_Widget* w, int n)
 {
-    const int x = w->as_window() ? w->x() : w->x() * n;
-    const int y = w->as_window() ? w->y() : w->y() * n;
-    w->Fl_Widget::resize(x, y, w->w() * n, w->h() * n);
+    Fl_Window* ventana = w->as_window();
+    if (ventana && ventana->shown()) {
+        Fl_Widget* estirable = ventana->resizable();
+        ventana->resizable(nullptr);
+        ventana->resize(ventana->x(), ventana->y(), ventana->w() * n, ventana->h() * n);
+        ventana->resizable(estirable);
+    } else {
+        const int x = ventana ? w->x() : w->x() * n;
+        const int y = ventana ? w->y() : w->y() * n;
+        w->Fl_Widget::resize(x, y, w->w() * n, w->h() * n);
+    }
     if (Fl_Group* g = w->as_group()) {
         for (int i = 0; i < g->children(); ++i) ampliar(g->child(i), n);
         g->init_sizes();  // later resizing starts from the new sizes
@@ -84,28 +104,88 @@ void ampliar(Fl_Widget* w, int n)
 }
 
 struct SelectorEnmendado {
+    SelectorEnmendado(Fl_File_Chooser* s, Fl_Window* v) : selector(s), ventana(v) {}
+
     Fl_File_Chooser* selector;
     Fl_Window* ventana;
-    Fl_Return_Button* aceptar;
+    Fl_Return_Button* aceptar = nullptr;
+    Fl_File_Input* campo = nullptr;
+    std::string nombre;  // what the name field holds as far as the person knows
+    // The favourites button's own callback, and whether its box is enlarged yet.
+    Fl_Callback* favoritos = nullptr;
+    void* datosFavoritos = nullptr;
+    bool favoritosAmpliados = false;
 };
+
+// The button takes a name only when there is one.
+void activarAceptar(SelectorEnmendado& s)
+{
+    if (!s.aceptar) return;
+    if (*s.campo->value())
+        s.aceptar->activate();
+    else
+        s.aceptar->deactivate();
+}
+
+// Puts nombre in the name field, selected, so that typing replaces it.
+void ponerNombre(SelectorEnmendado& s, const std::string& nombre)
+{
+    s.nombre = nombre;
+    s.campo->value(nombre.c_str());
+    s.campo->position(static_cast<int>(nombre.size()), 0);
+    activarAceptar(s);
+}
+
+// What FLTK itself put in the name field since the person last typed there:
+// the folder shown gives the field back its name; a path in that folder
+// shows as the name alone.
+void conservarNombre(SelectorEnmendado& s)
+{
+    const std::string texto = s.campo->value();
+    if (texto == s.nombre) return;
+    std::string carpeta = s.selector->directory() ? s.selector->directory() : "";
+    if (carpeta.empty() || carpeta.back() != '/') carpeta += '/';
+    if (texto == carpeta) {
+        ponerNombre(s, s.nombre);
+        return;
+    }
+    const std::string::size_type barra = texto.find('/', carpeta.size());
+    if (texto.size() > carpeta.size() && texto.compare(0, carpeta.size(), carpeta) == 0 &&
+        (barra == std::string::npos || barra + 1 == texto.size())) {
+        ponerNombre(s, texto.substr(carpeta.size()));
+        return;
+    }
+    s.nombre = texto;
+    activarAceptar(s);
+}
+
+// FLTK's favourites button, then its box for the favourite folders, if it
+// has just shown it: that box too as large as the chooser, over it.
+void alElegirFavorito(Fl_Widget* w, void* datos)
+{
+    SelectorEnmendado& s = *static_cast<SelectorEnmendado*>(datos);
+    if (s.favoritos) s.favoritos(w, s.datosFavoritos);
+    Fl_Window* caja = ventanaDe(Fl_File_Chooser::manage_favorites_label);
+    if (!caja || !s.ventana) return;
+    const int n = escalaPantalla();
+    if (n > 1 && !s.favoritosAmpliados) ampliar(caja, n);
+    s.favoritosAmpliados = true;
+    colocarSobre(*caja, s.ventana);
+}
 
 void alEscribirNombre(Fl_Widget* w, void* datos)
 {
     SelectorEnmendado& s = *static_cast<SelectorEnmendado*>(datos);
     Fl_File_Input* campo = static_cast<Fl_File_Input*>(w);
     const std::string texto = campo->value();
-    if (s.aceptar) {
-        if (texto.empty())
-            s.aceptar->deactivate();
-        else
-            s.aceptar->activate();
-    }
+    s.nombre = texto;
+    activarAceptar(s);
     if (Fl::event_key() != FL_Enter && Fl::event_key() != FL_KP_Enter) return;
     if (texto.empty()) return;
     const std::string ruta = resolverNombre(texto, s.selector->directory() ? s.selector->directory() : "/");
     if (esCarpeta(ruta)) {
         s.selector->directory(ruta.c_str());
-        campo->value("");
+        ponerNombre(s, "");
         return;
     }
     campo->value(ruta.c_str());
@@ -114,9 +194,11 @@ void alEscribirNombre(Fl_Widget* w, void* datos)
 
 }  // namespace
 
-bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::string& carpeta, std::string& elegido)
+bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::string& carpeta,
+                          const std::string& nombre, std::string& elegido)
 {
     traducirSelector();
+    Fl_Window* dueno = duenoDeLaCaja();
     const char* titulo = guardar ? "Guardar como" : "Abrir";
     Fl_File_Chooser dialogo(carpeta.c_str(), patrones.empty() ? nullptr : patrones.c_str(),
                             guardar ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE, titulo);
@@ -124,22 +206,34 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
     dialogo.ok_label(guardar ? "Guardar" : "Abrir");
     const int n = escalaPantalla();
     if (n > 1 && dialogo.newButton->window()) ampliar(dialogo.newButton->window(), n);
+    pedirCarpetaNuevaEnCajaPropia(dialogo);
     dialogo.show();
-    SelectorEnmendado s{&dialogo, ventanaDe(titulo), nullptr};
+    SelectorEnmendado s{&dialogo, ventanaDe(titulo)};
+    if (s.ventana) colocarSobre(*s.ventana, dueno);
     dejarSitioALasEtiquetas(s.ventana);  // "Mostrar:"
-    Fl_File_Input* campo = s.ventana ? buscarDentro<Fl_File_Input>(s.ventana) : nullptr;
-    if (campo) {
+    s.campo = s.ventana ? buscarDentro<Fl_File_Input>(s.ventana) : nullptr;
+    if (s.campo) {
         s.aceptar = buscarDentro<Fl_Return_Button>(s.ventana);
-        campo->callback(alEscribirNombre, &s);
-        campo->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY_ALWAYS);
+        s.campo->callback(alEscribirNombre, &s);
+        s.campo->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY_ALWAYS);
+        ponerNombre(s, nombre);
+    }
+    if (Fl_Menu_Button* favoritos = s.ventana ? buscarDentro<Fl_Menu_Button>(s.ventana) : nullptr) {
+        s.favoritos = favoritos->callback();
+        s.datosFavoritos = favoritos->user_data();
+        favoritos->callback(alElegirFavorito, &s);
     }
     for (;;) {
-        while (dialogo.shown()) Fl::wait();
+        while (dialogo.shown()) {
+            Fl::wait();
+            if (s.campo && dialogo.shown()) conservarNombre(s);
+        }
         if (dialogo.count() < 1 || !dialogo.value() || !*dialogo.value()) return false;
         elegido = resolverNombre(dialogo.value(), dialogo.directory() ? dialogo.directory() : carpeta);
         if (!esCarpeta(elegido)) return true;
         // A folder accepted with the button: the chooser goes into it and stays open.
         dialogo.directory(elegido.c_str());
         dialogo.show();
+        if (s.ventana) colocarSobre(*s.ventana, dueno);
     }
 }

@@ -6,7 +6,9 @@
 #include <string>
 
 // FLTK's chooser, in Spanish, in the folder carpeta, with patrones in its
-// form ("Description (pattern)" separated by tabs); false when cancelled.
-bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::string& carpeta, std::string& elegido);
+// form ("Description (pattern)" separated by tabs), proposing nombre (none
+// when empty); false when cancelled.
+bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::string& carpeta,
+                          const std::string& nombre, std::string& elegido);
 
 #endif

@@ -90,17 +90,17 @@ terminado() {
   wait "$pid" || codigo=$?
 }
 
-# pantalla_propia <width>x<height> <dots per inch>: a display of the test's
+# pantalla_propia <width>x<height> [<dots per inch>]: a display of the test's
 # own, of that size, under openbox, whose desktop announces that many dots per
-# inch (Xft.dpi, as a desktop does for its scale); it and openbox are stopped
-# at exit.
+# inch when they are given (Xft.dpi, as a desktop does for its scale); it and
+# openbox are stopped at exit.
 pantalla_propia() {
   XVFB_PID=""
   WM_PID=""
   trap 'limpiar; kill $WM_PID $XVFB_PID 2>/dev/null || true' EXIT
   local f=$tmp/pantalla
   rm -f "$f"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -dpi "$2" -nolisten tcp 3>"$f" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1x24" ${2:+-dpi "$2"} -nolisten tcp 3>"$f" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do [ -s "$f" ] && break; sleep 0.1; done
   [ -s "$f" ] || fallo "Xvfb no ha arrancado"
@@ -108,6 +108,7 @@ pantalla_propia() {
   openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
   WM_PID=$!
   esperar "openbox" 10 bash -c "wmctrl -m >/dev/null 2>&1"
+  [ -n "${2:-}" ] || return 0
   # After the window manager: the server forgets its resources when its last
   # client leaves, as xrdb does.
   echo "Xft.dpi: $2" | xrdb -merge
@@ -434,4 +435,19 @@ conecta4_ordenador_abre() {
   esperar "el tamaño de Conecta 4" 10 tamano_es "$1" "400 375"
   esperar "la apertura del ordenador" 15 tiene_fichas "$1" 0 1
   columna=$(columna_libre "$1")
+}
+
+# ventanas_nuevas <window>: "id x y width height" of every window on the
+# screen of the program that owns the window, but that one; the menus FLTK
+# opens are windows of their own, without a frame or a name.
+ventanas_nuevas() {
+  local base=$(($1 >> 21)) linea id g w h x y # a client's windows share the top bits of their ids
+  xwininfo -root -children | grep -E '^ +0x' | while read -r linea; do
+    id=$((${linea%% *}))
+    g=$(grep -oE '[0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+' <<<"$linea" | head -n1)
+    [ $((id >> 21)) -eq "$base" ] && [ "$id" -ne "$1" ] && [ -n "$g" ] || continue
+    IFS='x+' read -r w h x y <<<"$g"
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id $x $y $w $h"
+  done
+  return 0
 }

@@ -4,7 +4,8 @@
 # TABLEXO_DIALOGO_FLTK=1): a bare name, a path relative to the folder shown,
 # an absolute path and "~/" each give the right file with the match's bytes,
 # ".jt2" added where it was not typed, and each dialog opens in the folder of
-# the last file chosen. A save into a missing folder is told in a message box
+# the last file chosen proposing its name, which Return alone saves to again
+# (typed names replace it). A save into a missing folder is told in a message box
 # that lies wholly on the screen, centred on its window, and the next dialog
 # opens in the nearest folder that exists. Cargar opens a file without
 # extension that exists under the name chosen.
@@ -21,13 +22,18 @@ comprobar_dialogo() {
   else ! es_de_gtk "$1" || fallo "el diálogo de reserva no se ha forzado"; fi
 }
 
-guardar_como() { # <window> <name typed>
+guardar_como() { # <window> [<name typed over the one proposed>]
   local d
   teclas "$1" alt+p c Return
   esperar "el diálogo Guardar como" 10 hay_dialogo "Guardar como"
   d=$(dialogo "Guardar como")
   comprobar_dialogo "$d"
-  escribir_en "$d" "$2"
+  if [ $# -gt 1 ]; then
+    teclas "$d" ctrl+a   # GTK selects the proposed name but for its extension
+    escribir_en "$d" "$2"
+  else
+    teclas "$d" Return
+  fi
   esperar "el cierre del diálogo" 10 no_hay_dialogo "Guardar como"
 }
 
@@ -65,6 +71,10 @@ for de in escritorio fltk; do
     fi
     cmp -s "$primero" "$fichero" || fallo "$fichero no guarda la partida: $(hex "$fichero")"
   done
+  # The next dialog proposes the last name, in its folder: Return alone saves there again.
+  rm "$fichero"
+  guardar_como "$W"
+  esperar_fichero "$fichero" 24
 
   if [ "$de" = fltk ]; then
     # A long path into a missing folder: the message wraps and fits, centred on its window.

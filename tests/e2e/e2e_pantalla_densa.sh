@@ -6,8 +6,10 @@
 # 100 pixels, pixel for pixel), a message box and the fallback file chooser;
 # a click in the middle of a column on the screen plays that column, as the
 # saved file says; another window opens 60 pixels on and plays Othello. With
-# --escala=1 the same display shows the window at its own size; without the
-# larger drawings the pictures are shown in sharp 2 x 2 blocks.
+# --escala=1 the same display shows the window and the box at their own size,
+# the measure of the box twice as large (its text is as wide as the fonts of
+# the machine make it); without the larger drawings the pictures are shown in
+# sharp 2 x 2 blocks.
 # Usage: e2e_pantalla_densa.sh <build dir>. Starts its own display; needs
 # Xvfb, openbox and xrdb. With TABLEXO_CAPTURAS set to a folder, the screens
 # seen are saved there as hidpi-*.png.
@@ -59,8 +61,31 @@ al_menos() { # <window> <width> <height>
   [ "$ancho" -ge "$2" ] && [ "$alto" -ge "$3" ]
 }
 
-# ---- the program, twice as large ----
+# doble_de <window> <width> <height>: its client area is twice width x height,
+# give or take an eighth: each letter is placed at a whole pixel at either
+# size, so a text twice the size can be a pixel a letter off twice as wide.
+doble_de() {
+  local ancho alto
+  read -r _ _ ancho alto < <(geometria "$1")
+  cerca "$ancho" $((2 * $2)) && cerca "$alto" $((2 * $3))
+}
+cerca() { local d=$(($1 - $2)); [ $((${d#-} * 8)) -le "$2" ]; }   # <measured> <expected>
+
 export TABLEXO_DIALOGO_FLTK=1   # the fallback chooser, which the program lays out itself
+
+# ---- the person's choice wins over the desktop's: --escala=1 draws at its own size ----
+arrancar --escala=1
+esperar "la ventana principal a escala 1" 10 geometria_es "$W" "238 145 363 356"
+# Starting a match with no game chosen shows the message box: its size here is
+# the measure of the same box twice as large.
+teclas "$W" alt+p i u
+esperar "el mensaje a escala 1" 10 hay_mensaje
+M=$(mensaje | head -n1)
+read -r _ _ ancho_mensaje alto_mensaje < <(geometria "$M")
+aceptar "$M"
+terminar cerrar_con_el_gestor "$W"
+
+# ---- the program, twice as large ----
 arrancar
 capturar inicio
 # Its client area (menu bar included) where the program puts it, twice as far:
@@ -129,7 +154,8 @@ esperar "la segunda ventana en su sitio" 10 geometria_es "$W2" "536 350 726 712"
 teclas "$W2" alt+p i u
 esperar "el mensaje" 10 hay_mensaje
 M=$(mensaje | head -n1)
-al_menos "$M" 900 200 || fallo "el mensaje no es el doble de grande: $(geometria "$M")"
+doble_de "$M" "$ancho_mensaje" "$alto_mensaje" ||
+  fallo "el mensaje no es el doble de grande que a escala 1 (${ancho_mensaje} x $alto_mensaje): $(geometria "$M")"
 sleep 0.5
 capturar mensaje
 xdotool windowfocus --sync "$M"
@@ -149,15 +175,6 @@ codigo=0
 wait "$PID" || codigo=$?
 PID=""
 [ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo"
-
-# The person's choice wins over the desktop's: --escala=1 draws the window at its own size.
-arrancar --escala=1
-esperar "la ventana principal a escala 1" 10 geometria_es "$W" "238 145 363 356"
-cerrar_con_el_gestor "$W"
-codigo=0
-wait "$PID" || codigo=$?
-PID=""
-[ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo tras --escala=1"
 
 # Without the larger drawings the program still starts twice as large, each
 # picture's pixels drawn as 2 x 2 blocks.

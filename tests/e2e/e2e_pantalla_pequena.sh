@@ -5,8 +5,10 @@
 # program draws at 1 and says so once on standard error; the same sentence
 # when 2 or 3 is asked for (TABLEXO_ESCALA, --escala); Tres en Raya's window
 # then lies wholly on the screen. On a display of 1280 x 1200 at 192 dots per
-# inch the windows fit at 2, until the window manager announces a work area
-# 100 lines shorter, as a panel leaves: then the program draws at 1.
+# inch the windows fit at 2, and Tres en Raya's, taller than the room below
+# where the window stands, moves up onto the screen; until the window manager
+# announces a work area 100 lines shorter, as a panel leaves: then the program
+# draws at 1.
 # Usage: e2e_pantalla_pequena.sh <build dir>. Starts its own displays; needs
 # Xvfb, openbox, xrdb and xprop.
 set -euo pipefail
@@ -56,6 +58,13 @@ wait "$WM_PID" "$XVFB_PID" 2>/dev/null || true
 pantalla_propia 1280x1200 192
 arrancar
 esperar "la ventana principal a escala 2" 10 geometria_es "$W" "476 290 726 712"
+# Tres en Raya at 2 is 900 x 1100 with its bar: where the window stood, its
+# bottom would fall off the screen; it moves up to fit.
+teclas "$W" alt+j t
+teclas "$W" alt+u a
+teclas "$W" alt+p i u
+esperar "el tamaño de Tres en Raya a escala 2" 10 tamano_es "$W" "900 1050"
+esperar "Tres en Raya dentro de la pantalla a escala 2" 10 dentro_de_la_pantalla "$W"
 cerrar_y_leer ""
 # What a panel 100 lines high makes the window manager announce, on each of its desktops.
 area="0, 0, 1280, 1100"

@@ -45,7 +45,7 @@ for biblioteca in libc6 libstdc++6 libfltk1.3 libx11-6; do   # found by dpkg-shl
   grep -qx "$biblioteca" <<<"$nombres" || fallo "Depends no nombra $biblioteca: $(campo Depends)"
 done
 # The desktop's file dialog, and the font the views' "Arial" resolves to.
-[ "$(campo Recommends)" = "libgtk2.0-0, fonts-liberation2" ] || fallo "Recommends: $(campo Recommends)"
+[ "$(campo Recommends)" = "libgtk2.0-0, fonts-liberation2, fonts-dejavu-core" ] || fallo "Recommends: $(campo Recommends)"
 
 # ---- its files ----
 raiz=$tmp/raiz

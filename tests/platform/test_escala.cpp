@@ -186,6 +186,24 @@ TEST(Escala, TheLargestFactorAtWhichTheWindowFits)
         EXPECT_EQ(escalaQueCabe(c.escala, ventana, c.area), c.cabe) << c.escala << " in " << c.area.ancho << 'x' << c.area.alto;
 }
 
+// A window put where it would reach past the screen's room is moved back onto
+// it, as far as it must; one larger than the room keeps its top and left on it.
+TEST(Escala, AWindowIsMovedBackOntoTheScreen)
+{
+    const struct {
+        int posicion, largo, inicio, espacio, queda;
+    } casos[] = {
+        {238, 900, 0, 1920, 238},   // fits: stays
+        {476, 1118, 0, 1200, 82},   // past the bottom: moved up
+        {-50, 300, 0, 1000, 0},     // before the start: moved on
+        {100, 300, 30, 1000, 100},  // a panel above: fits below it
+        {10, 300, 30, 1000, 30},    // under the panel: moved below it
+        {200, 1500, 0, 1000, 0},    // larger than the room: its start on it
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(posicionQueCabe(c.posicion, c.largo, c.inicio, c.espacio), c.queda) << c.posicion << '+' << c.largo;
+}
+
 // The factor the desktop announces, or the person asks for, lowered until the
 // largest window fits the screen's work area, said once in the same sentence.
 TEST(Escala, TheFactorIsLoweredUntilTheWindowsFitTheScreen)

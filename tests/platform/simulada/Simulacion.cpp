@@ -114,9 +114,6 @@ void Aplicacion::ejecutar(Formulario& principal)
 // A window here is on the screen as soon as it is shown.
 void Aplicacion::alMostrarse(std::function<void()> tarea) { despachar(tarea); }
 
-bool pantallaDisponible() { return false; }
-std::string nombrePantalla() { return ""; }
-
 // ---- the boxes ----
 
 void mostrarMensaje(const std::string& texto) { registrar(Suceso::Tipo::MENSAJE, texto); }

@@ -1,0 +1,42 @@
+#include "platform/fltk/CajaSobreSuVentana.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include <algorithm>
+
+#include "platform/fltk/FormularioFltk.h"
+#include "platform/fltk/MarcoX11.h"
+
+Fl_Window* duenoDeLaCaja()
+{
+    Fl_Window* dueno = ventanaEnCurso();
+    if (!dueno || !dueno->shown()) dueno = Fl::first_window();
+    while (dueno && dueno->parent()) dueno = dueno->window();
+    if (dueno && dueno->shown() && !dueno->visible()) {
+        dueno->show();
+        for (int i = 0; i < 100 && !dueno->visible(); ++i) Fl::wait(0.02);
+    }
+    return dueno && dueno->shown() && dueno->visible() ? dueno : nullptr;
+}
+
+void colocarSobre(Fl_Window& caja, Fl_Window* dueno)
+{
+    const Marco m = marcoDe(dueno);  // the box gets a frame like its owner's
+    const int anchoMarco = caja.w() + m.izquierda + m.derecha;
+    const int altoMarco = caja.h() + m.arriba + m.abajo;
+    int cx = 0, cy = 0;
+    int px = 0, py = 0, pw = 0, ph = 0;
+    if (dueno) {
+        cx = dueno->x() - m.izquierda + (dueno->w() + m.izquierda + m.derecha) / 2;
+        cy = dueno->y() - m.arriba + (dueno->h() + m.arriba + m.abajo) / 2;
+        Fl::screen_work_area(px, py, pw, ph, cx, cy);
+    } else {
+        Fl::screen_work_area(px, py, pw, ph, 0);
+        cx = px + pw / 2;
+        cy = py + ph / 2;
+    }
+    const int x = std::max(px, std::min(cx - anchoMarco / 2, px + pw - anchoMarco));
+    const int y = std::max(py, std::min(cy - altoMarco / 2, py + ph - altoMarco));
+    caja.position(x + m.izquierda, y + m.arriba);  // the client area, inside the frame
+}

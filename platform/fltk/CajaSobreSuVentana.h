@@ -1,0 +1,19 @@
+#ifndef PLATFORM_FLTK_CAJASOBRESUVENTANA_H
+#define PLATFORM_FLTK_CAJASOBRESUVENTANA_H
+
+// Where the program's boxes and dialogs go: over the window they belong to,
+// and wholly on the screen.
+
+class Fl_Window;
+
+// The window a box belongs to: the one whose event is being handled, else
+// any window of the program; brought back first if it is minimised, since a
+// box kept above a window that is not on the screen would not be seen either.
+// Null when there is none on the screen.
+Fl_Window* duenoDeLaCaja();
+
+// Puts caja's frame centred on the owner's frame (on the screen without
+// one), then moved wholly inside the screen's work area.
+void colocarSobre(Fl_Window& caja, Fl_Window* dueno);
+
+#endif

@@ -1,0 +1,115 @@
+// FLTK 1.3.8's chooser asks a new folder's name in fl_input's box, which it
+// lays out in fixed pixels: on a dense screen its field is lower than the
+// text in it and its buttons crowd their labels. A folder it cannot make it
+// tells with the system's English words (strerror). Here its button for a
+// new folder opens a box of the program's instead, as many times larger as
+// the windows (escalaPantalla), over the chooser; the name is read against
+// the folder the chooser shows, as the chooser's name field is, and the
+// chooser then shows the new folder.
+
+#include "platform/fltk/CarpetaNuevaEnSelector.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Window.H>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+
+#include "ficheros/Causas.h"
+#include "ficheros/Rutas.h"
+#include "platform/Aplicacion.h"
+#include "platform/Dialogos.h"
+#include "platform/Pantalla.h"
+#include "platform/fltk/CajaSobreSuVentana.h"
+
+namespace {
+
+// The box's measures at factor 1.
+constexpr int MARGEN = 20;
+constexpr int ANCHO_CAMPO = 320;
+constexpr int ALTO_ETIQUETA = 20;
+constexpr int ALTO_CAMPO = 28;
+constexpr int ANCHO_BOTON = 100;
+constexpr int ALTO_BOTON = 28;
+constexpr int ENTRE_BOTONES = 10;
+
+struct Respuesta {
+    Fl_Window* caja;
+    bool aceptada = false;
+};
+
+void alAceptar(Fl_Widget*, void* datos)
+{
+    Respuesta& r = *static_cast<Respuesta*>(datos);
+    r.aceptada = true;
+    r.caja->hide();
+}
+
+// Cancelar, the close box and Escape.
+void alCancelar(Fl_Widget*, void* datos) { static_cast<Respuesta*>(datos)->caja->hide(); }
+
+// The name typed in the box over the chooser's window; false when cancelled.
+bool pedirNombre(Fl_Window* selector, std::string& nombre)
+{
+    const int n = escalaPantalla();
+    const int ancho = n * (MARGEN + ANCHO_CAMPO + MARGEN);
+    const int alto = n * (MARGEN + ALTO_ETIQUETA + ALTO_CAMPO + MARGEN + ALTO_BOTON + MARGEN);
+    Fl_Group* actual = Fl_Group::current();
+    Fl_Group::current(nullptr);
+    Fl_Window caja(ancho, alto, "Carpeta nueva");
+    caja.xclass(Aplicacion::nombre().c_str());
+    Respuesta r{&caja};
+    Fl_Box etiqueta(n * MARGEN, n * MARGEN, n * ANCHO_CAMPO, n * ALTO_ETIQUETA, Fl_File_Chooser::new_directory_label);
+    etiqueta.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    Fl_Input campo(n * MARGEN, n * (MARGEN + ALTO_ETIQUETA), n * ANCHO_CAMPO, n * ALTO_CAMPO);
+    const int yBotones = alto - n * (MARGEN + ALTO_BOTON);
+    Fl_Return_Button aceptar(ancho - n * (MARGEN + ANCHO_BOTON), yBotones, n * ANCHO_BOTON, n * ALTO_BOTON,
+                             "Aceptar");
+    Fl_Button cancelar(ancho - n * (MARGEN + 2 * ANCHO_BOTON + ENTRE_BOTONES), yBotones, n * ANCHO_BOTON,
+                       n * ALTO_BOTON, "Cancelar");
+    aceptar.callback(alAceptar, &r);
+    cancelar.callback(alCancelar, &r);
+    caja.end();
+    Fl_Group::current(actual);
+    caja.callback(alCancelar, &r);
+    caja.set_modal();
+    caja.size_range(ancho, alto, ancho, alto);
+    if (selector) {
+        colocarSobre(caja, selector);
+        Fl::first_window(selector);  // FLTK makes a modal box transient for the first of its windows
+    }
+    caja.show();
+    campo.take_focus();
+    while (caja.shown()) Fl::wait();
+    nombre = campo.value();
+    return r.aceptada && !nombre.empty();
+}
+
+void alPulsarCarpetaNueva(Fl_Widget* boton, void* datos)
+{
+    Fl_File_Chooser& selector = *static_cast<Fl_File_Chooser*>(datos);
+    std::string nombre;
+    if (!pedirNombre(boton->window(), nombre)) return;
+    const std::string ruta = resolverNombre(nombre, selector.directory() ? selector.directory() : "/");
+    if (mkdir(ruta.c_str(), 0777) != 0) {
+        const int error = errno;
+        if (error != EEXIST || !esCarpeta(ruta)) {
+            mostrarMensaje("No se ha podido crear la carpeta «" + ruta + "»: " + causa(error) + ".");
+            return;
+        }
+    }
+    selector.directory(ruta.c_str());
+}
+
+}  // namespace
+
+void pedirCarpetaNuevaEnCajaPropia(Fl_File_Chooser& selector)
+{
+    selector.newButton->callback(alPulsarCarpetaNueva, &selector);
+}

@@ -1,0 +1,18 @@
+#ifndef PLATFORM_FLTK_MARCOX11_H
+#define PLATFORM_FLTK_MARCOX11_H
+
+// The window manager's frame around a window, which FLTK 1.3 does not report.
+
+class Fl_Window;
+
+// How far the window manager's frame reaches beyond a window's client area on
+// each side; all 0 without a window manager or before it has framed the window.
+struct Marco {
+    int izquierda = 0;
+    int derecha = 0;
+    int arriba = 0;
+    int abajo = 0;
+};
+Marco marcoDe(Fl_Window* ventana);
+
+#endif

@@ -1,0 +1,86 @@
+// The display over FLTK: opened here, where a display that cannot be opened
+// is told by the program (FLTK would end it with an English message), and
+// handed to FLTK as its one connection; and the factor of a dense screen,
+// from what the desktop announces there.
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Escala.h"
+#include "platform/Pantalla.h"
+#include "platform/fltk/AreaDeTrabajo.h"
+#include "platform/fltk/BarraMenu.h"
+#include "platform/fltk/RecursosX11.h"
+
+namespace {
+
+// A request the X server refused (a window gone in the meantime, say) is
+// told and passed over, as FLTK does; Xlib alone would end the program.
+int avisarErrorX(Display* pantalla, XErrorEvent* e)
+{
+    char peticion[128], nombre[128], error[128];
+    std::snprintf(peticion, sizeof peticion, "XRequest.%d", e->request_code);
+    XGetErrorDatabaseText(pantalla, "", peticion, peticion, nombre, sizeof nombre);
+    XGetErrorText(pantalla, e->error_code, error, sizeof error);
+    Fl::warning("%s: %s 0x%lx", nombre, error, e->resourceid);
+    return 0;
+}
+
+// A connection lost to the X server ends the program, as FLTK does.
+int perderPantalla(Display*)
+{
+    Fl::fatal("X I/O error");
+    return 0;
+}
+
+int escalaFijada = 0;
+Medida areaMayor;
+std::vector<std::string> advertencias;
+
+}  // namespace
+
+std::string nombrePantalla() { return XDisplayName(nullptr); }
+
+bool abrirPantalla()
+{
+    if (fl_display) return true;
+    Display* pantalla = XOpenDisplay(nullptr);
+    if (!pantalla) return false;
+    // What FLTK sets up when it opens a display itself: the person's locale
+    // for typed text and input methods, and its handling of errors.
+    std::setlocale(LC_CTYPE, "");
+    XSetLocaleModifiers("");
+    XSetIOErrorHandler(perderPantalla);
+    XSetErrorHandler(avisarErrorX);
+    fl_open_display(pantalla);
+    return true;
+}
+
+void fijarEscala(int n) { escalaFijada = n; }
+
+void fijarAreaMayor(int ancho, int alto) { areaMayor = {ancho, alto}; }
+
+int escalaPantalla()
+{
+    static const int escala = [] {
+        const AvisosEscala avisos{escalaFijada, std::getenv("TABLEXO_ESCALA"), std::getenv("GDK_SCALE"), recursosX11()};
+        Encaje encaje;
+        if (areaMayor.ancho > 0 && areaMayor.alto > 0) {
+            encaje.ventana = {areaMayor.ancho + MARCO_PREVISTO.ancho,
+                              areaMayor.alto + ALTO_BARRA_MENU + MARCO_PREVISTO.alto};
+            encaje.area = areaDeTrabajo();  // through the display the resources were read on
+        }
+        return escalaElegida(avisos, encaje, &advertencias);
+    }();
+    return escala;
+}
+
+const std::vector<std::string>& advertenciasEscala()
+{
+    escalaPantalla();
+    return advertencias;
+}
