@@ -8,7 +8,7 @@
 #   run   ./scripts/run.sh on a bare X display, the program its only client
 #         (no window manager): the window must show within a time limit; it
 #         is then closed through its close box and the command must end with
-#         0, leaving no package of the test group in the root.
+#         0, having asked for no package of the test group.
 #   test  ./scripts/test.sh, which must end with 0.
 #
 # The pristine root is kept as a tarball in $TABLEXO_FRESH_CACHE (by default
@@ -36,7 +36,7 @@ segundos() { echo "${EPOCHREALTIME//[!0-9]/}"; }     # in microseconds, whatever
 desde() { echo $((($(segundos) - $1) / 1000000)); } # whole seconds since a segundos mark
 inicio=$(segundos)
 
-# ---- cleaning up: processes in the run's folder, then mounts, then the folder ----
+# ---- cleaning up: what the run started, then its mounts, then its folder ----
 trabajo=""
 raiz=""
 hijo=""
