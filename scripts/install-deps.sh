@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of the groups given (build, run, package, test;
-# see scripts/packages.txt) that are missing, without their recommendations.
+# Installs the Debian packages of the groups given (build, run, package, test,
+# fresh; see scripts/packages.txt) that are missing, without their
+# recommendations.
 # Usage: install-deps.sh GROUP...   e.g. install-deps.sh build run
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lista=$here/packages.txt
-[ $# -gt 0 ] || { echo "Uso: $0 GRUPO... (build, run, package, test)" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "Uso: $0 GRUPO... (build, run, package, test, fresh)" >&2; exit 2; }
 grupos=$(awk '!/^[[:space:]]*(#|$)/ { print $1 }' "$lista" | sort -u)
 for g in "$@"; do
   grep -qx -- "$g" <<<"$grupos" || { echo "$0: no hay un grupo «$g» en $lista" >&2; exit 2; }
