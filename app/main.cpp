@@ -2,8 +2,6 @@
 // main window, loads the saved match named on the command line, if any, and
 // runs until the main window is closed.
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <iostream>
 #include <string>
@@ -98,15 +96,6 @@ Peticion interpretarArgumentos(const std::vector<std::string>& argumentos)
     return peticion;
 }
 
-// The folder that holds the running program, with no trailing slash; "." if unknown.
-std::string directorioEjecutable()
-{
-    std::vector<char> ruta(4096);
-    const ssize_t n = readlink("/proc/self/exe", ruta.data(), ruta.size() - 1);
-    if (n <= 0) return ".";
-    return carpetaDe(std::string(ruta.data(), static_cast<std::size_t>(n)));
-}
-
 // Writes texto, which is que ("la ayuda"), on standard output; a text that
 // cannot be written there (a full disc, a closed output) is a failure, told
 // on standard error.
@@ -170,7 +159,7 @@ int main(int argc, char** argv)
     // even where no window can show it. Those drawn for the screen's factor
     // come with the others.
     std::string error;
-    if (!cargarImagenesJuegos(directorioEjecutable(), error, escalaPantalla())) return fallarAlIniciar(error);
+    if (!cargarImagenesJuegos(carpetaDelPrograma(), error, escalaPantalla())) return fallarAlIniciar(error);
     if (!abrirPantalla()) {
         liberarImagenesJuegos();
         std::cerr << sinPantalla() << '\n';

@@ -1,9 +1,19 @@
 #include "ficheros/Rutas.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <vector>
+
+namespace {
+
+// A buffer for a path the system writes: as long as the longest it takes.
+constexpr std::size_t LARGO_RUTA = PATH_MAX;
+
+}  // namespace
 
 std::string carpetaDe(const std::string& ruta)
 {
@@ -12,16 +22,45 @@ std::string carpetaDe(const std::string& ruta)
     return barra == 0 ? "/" : ruta.substr(0, barra);
 }
 
+std::string nombreSinCarpeta(const std::string& ruta) { return ruta.substr(ruta.find_last_of('/') + 1); }
+
 bool esCarpeta(const std::string& ruta)
 {
     struct stat st {};
     return !ruta.empty() && stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool esFicheroNormal(const std::string& ruta)
+{
+    struct stat st {};
+    return !ruta.empty() && stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 std::string carpetaPersonal()
 {
     const char* home = std::getenv("HOME");
     return home && *home ? home : "/";
+}
+
+std::string carpetaActual()
+{
+    std::vector<char> b(LARGO_RUTA);
+    return getcwd(b.data(), b.size()) ? std::string(b.data()) : carpetaPersonal();
+}
+
+std::string carpetaDelPrograma()
+{
+    std::vector<char> b(LARGO_RUTA);
+    const ssize_t n = readlink("/proc/self/exe", b.data(), b.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= b.size()) return ".";
+    return carpetaDe(std::string(b.data(), static_cast<std::size_t>(n)));
+}
+
+int crearCarpeta(const std::string& ruta)
+{
+    if (mkdir(ruta.c_str(), 0777) == 0) return 0;
+    const int error = errno;
+    return error == EEXIST && esCarpeta(ruta) ? 0 : error;
 }
 
 std::string resolverNombre(const std::string& texto, const std::string& carpeta)

@@ -40,3 +40,15 @@ void colocarSobre(Fl_Window& caja, Fl_Window* dueno)
     const int y = std::max(py, std::min(cy - altoMarco / 2, py + ph - altoMarco));
     caja.position(x + m.izquierda, y + m.arriba);  // the client area, inside the frame
 }
+
+void mostrarCajaModal(Fl_Window& caja, Fl_Window* dueno, Fl_Widget& foco)
+{
+    caja.set_modal();
+    caja.size_range(caja.w(), caja.h(), caja.w(), caja.h());
+    colocarSobre(caja, dueno);
+    // FLTK makes a modal box transient for the first of its windows.
+    if (dueno) Fl::first_window(dueno);
+    caja.show();
+    foco.take_focus();
+    while (caja.shown()) Fl::wait();
+}

@@ -22,4 +22,11 @@ Fl_Window* duenoDeLaCaja();
 // one), then moved wholly inside the screen's work area.
 void colocarSobre(Fl_Window& caja, Fl_Window* dueno);
 
+class Fl_Widget;
+
+// Shows caja, a box of its present size that cannot be resized, modal and
+// over dueno (colocarSobre), with foco holding the keyboard, and runs the
+// loop until the box is hidden.
+void mostrarCajaModal(Fl_Window& caja, Fl_Window* dueno, Fl_Widget& foco);
+
 #endif

@@ -16,9 +16,7 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
-#include <sys/stat.h>
 
-#include <cerrno>
 #include <string>
 
 #include "ficheros/Causas.h"
@@ -31,12 +29,9 @@
 namespace {
 
 // The box's measures at factor 1.
-constexpr int MARGEN = MARGEN_CAJA;
 constexpr int ANCHO_CAMPO = 320;
 constexpr int ALTO_ETIQUETA = 20;
 constexpr int ALTO_CAMPO = 28;
-constexpr int ANCHO_BOTON = ANCHO_BOTON_CAJA;
-constexpr int ALTO_BOTON = ALTO_BOTON_CAJA;
 constexpr int ENTRE_BOTONES = 10;
 
 struct Respuesta {
@@ -58,35 +53,27 @@ void alCancelar(Fl_Widget*, void* datos) { static_cast<Respuesta*>(datos)->caja-
 bool pedirNombre(Fl_Window* selector, std::string& nombre)
 {
     const int n = escalaPantalla();
-    const int ancho = n * (MARGEN + ANCHO_CAMPO + MARGEN);
-    const int alto = n * (MARGEN + ALTO_ETIQUETA + ALTO_CAMPO + MARGEN + ALTO_BOTON + MARGEN);
+    const int margen = n * MARGEN_CAJA, anchoBoton = n * ANCHO_BOTON_CAJA, altoBoton = n * ALTO_BOTON_CAJA;
+    const int ancho = margen + n * ANCHO_CAMPO + margen;
+    const int alto = margen + n * (ALTO_ETIQUETA + ALTO_CAMPO) + margen + altoBoton + margen;
     Fl_Group* actual = Fl_Group::current();
     Fl_Group::current(nullptr);
     Fl_Window caja(ancho, alto, "Carpeta nueva");
     caja.xclass(Aplicacion::nombre().c_str());
     Respuesta r{&caja};
-    Fl_Box etiqueta(n * MARGEN, n * MARGEN, n * ANCHO_CAMPO, n * ALTO_ETIQUETA, Fl_File_Chooser::new_directory_label);
+    Fl_Box etiqueta(margen, margen, n * ANCHO_CAMPO, n * ALTO_ETIQUETA, Fl_File_Chooser::new_directory_label);
     etiqueta.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-    Fl_Input campo(n * MARGEN, n * (MARGEN + ALTO_ETIQUETA), n * ANCHO_CAMPO, n * ALTO_CAMPO);
-    const int yBotones = alto - n * (MARGEN + ALTO_BOTON);
-    Fl_Return_Button aceptar(ancho - n * (MARGEN + ANCHO_BOTON), yBotones, n * ANCHO_BOTON, n * ALTO_BOTON,
-                             "Aceptar");
-    Fl_Button cancelar(ancho - n * (MARGEN + 2 * ANCHO_BOTON + ENTRE_BOTONES), yBotones, n * ANCHO_BOTON,
-                       n * ALTO_BOTON, "Cancelar");
+    Fl_Input campo(margen, margen + n * ALTO_ETIQUETA, n * ANCHO_CAMPO, n * ALTO_CAMPO);
+    const int yBotones = alto - margen - altoBoton;
+    Fl_Return_Button aceptar(ancho - margen - anchoBoton, yBotones, anchoBoton, altoBoton, "Aceptar");
+    Fl_Button cancelar(ancho - margen - 2 * anchoBoton - n * ENTRE_BOTONES, yBotones, anchoBoton, altoBoton,
+                       "Cancelar");
     aceptar.callback(alAceptar, &r);
     cancelar.callback(alCancelar, &r);
     caja.end();
     Fl_Group::current(actual);
     caja.callback(alCancelar, &r);
-    caja.set_modal();
-    caja.size_range(ancho, alto, ancho, alto);
-    if (selector) {
-        colocarSobre(caja, selector);
-        Fl::first_window(selector);  // FLTK makes a modal box transient for the first of its windows
-    }
-    caja.show();
-    campo.take_focus();
-    while (caja.shown()) Fl::wait();
+    mostrarCajaModal(caja, selector, campo);
     nombre = campo.value();
     return r.aceptada && !nombre.empty();
 }
@@ -97,12 +84,9 @@ void alPulsarCarpetaNueva(Fl_Widget* boton, void* datos)
     std::string nombre;
     if (!pedirNombre(boton->window(), nombre)) return;
     const std::string ruta = resolverNombre(nombre, selector.directory() ? selector.directory() : "/");
-    if (mkdir(ruta.c_str(), 0777) != 0) {
-        const int error = errno;
-        if (error != EEXIST || !esCarpeta(ruta)) {
-            mostrarMensaje("No se ha podido crear la carpeta «" + ruta + "»: " + causa(error) + ".");
-            return;
-        }
+    if (const int error = crearCarpeta(ruta)) {
+        mostrarMensaje("No se ha podido crear la carpeta «" + ruta + "»: " + causa(error) + ".");
+        return;
     }
     selector.directory(ruta.c_str());
 }

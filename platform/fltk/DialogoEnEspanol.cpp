@@ -9,12 +9,13 @@
 #include "platform/fltk/DialogoEnEspanol.h"
 
 #include <libintl.h>
-#include <sys/stat.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "ficheros/Rutas.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ bool hayCatalogoEspanol()
 {
     const char* carpeta = bindtextdomain(DOMINIO_GTK, nullptr);  // where GTK looks, before it binds itself
     if (!carpeta) return false;
-    struct stat s {};
-    const std::string ruta = std::string(carpeta) + "/es/LC_MESSAGES/" + DOMINIO_GTK + ".mo";
-    return stat(ruta.c_str(), &s) == 0 && S_ISREG(s.st_mode);
+    return esFicheroNormal(std::string(carpeta) + "/es/LC_MESSAGES/" + DOMINIO_GTK + ".mo");
 }
 
 bool enEspanol = false;

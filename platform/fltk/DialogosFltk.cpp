@@ -4,8 +4,6 @@
 // default one, and the next dialog opens in the folder of the last file chosen,
 // proposing the name it chose last.
 
-#include <unistd.h>
-
 #include <cctype>
 #include <string>
 #include <vector>
@@ -92,21 +90,12 @@ std::string filtroNativo(const std::vector<Filtro>& filtros)
     return r;
 }
 
-std::string carpetaActual()
-{
-    std::vector<char> b(4096);
-    return getcwd(b.data(), b.size()) ? std::string(b.data()) : carpetaPersonal();
-}
-
 // The folder of the last file chosen, where the next dialog opens.
 std::string& ultimaCarpeta()
 {
     static std::string carpeta = carpetaActual();
     return carpeta;
 }
-
-// The last part of a path: the name a dialog proposes for it.
-std::string nombreSinCarpeta(const std::string& ruta) { return ruta.substr(ruta.find_last_of('/') + 1); }
 
 }  // namespace
 

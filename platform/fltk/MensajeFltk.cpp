@@ -24,7 +24,6 @@
 #include "platform/fltk/CajaSobreSuVentana.h"
 #include "platform/fltk/CierresAplazados.h"
 #include "platform/fltk/FormularioFltk.h"
-#include "platform/fltk/MarcoX11.h"
 
 namespace {
 
@@ -32,9 +31,6 @@ constexpr Fl_Font FUENTE = FL_HELVETICA;
 constexpr int TAMANO = 14;
 constexpr int ANCHO_TEXTO_MAXIMO = 440;
 constexpr int ANCHO_TEXTO_MINIMO = 200;
-constexpr int MARGEN = MARGEN_CAJA;
-constexpr int ANCHO_BOTON = ANCHO_BOTON_CAJA;
-constexpr int ALTO_BOTON = ALTO_BOTON_CAJA;
 constexpr int MARGEN_PANTALLA = 40;  // room kept for the window manager's frame
 
 // The box's measures in screen pixels: the ones above times the factor.
@@ -43,7 +39,7 @@ struct Medidas {
 
     explicit Medidas(int n)
         : tamano(TAMANO * n), anchoTextoMaximo(ANCHO_TEXTO_MAXIMO * n), anchoTextoMinimo(ANCHO_TEXTO_MINIMO * n),
-          margen(MARGEN * n), anchoBoton(ANCHO_BOTON * n), altoBoton(ALTO_BOTON * n),
+          margen(MARGEN_CAJA * n), anchoBoton(ANCHO_BOTON_CAJA * n), altoBoton(ALTO_BOTON_CAJA * n),
           margenPantalla(MARGEN_PANTALLA * n)
     {
     }
@@ -173,12 +169,5 @@ void mostrarMensaje(const std::string& texto)
     caja.end();
     Fl_Group::current(actual);
     caja.callback(cerrarCaja);  // the close box and Escape
-    caja.set_modal();
-    caja.size_range(ancho, alto, ancho, alto);
-    colocarSobre(caja, dueno);
-    // FLTK makes a modal box transient for the first of its windows.
-    if (dueno) Fl::first_window(dueno);
-    caja.show();
-    aceptar->take_focus();
-    while (caja.shown()) Fl::wait();
+    mostrarCajaModal(caja, dueno, *aceptar);
 }

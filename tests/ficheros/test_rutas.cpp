@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -31,19 +32,72 @@ TEST(NombresTecleados, AreReadAgainstTheFolderShownOrTheHomeFolder)
     for (const Caso& c : casos) EXPECT_EQ(resolverNombre(c.tecleado, "/srv/juegos"), c.ruta) << c.tecleado;
 }
 
-TEST(CarpetaDe, IsThePathUpToItsLastSlash)
+TEST(CarpetaDe, IsThePathUpToItsLastSlashAndTheNameWhatFollowsIt)
 {
     const struct {
         const char* ruta;
         const char* carpeta;
+        const char* nombre;
     } casos[] = {
-        {"/srv/juegos/partida.jt2", "/srv/juegos"},
-        {"/partida.jt2", "/"},
-        {"sub/partida.jt2", "sub"},
-        {"partida.jt2", "."},
-        {"/srv/juegos/", "/srv/juegos"},
+        {"/srv/juegos/partida.jt2", "/srv/juegos", "partida.jt2"},
+        {"/partida.jt2", "/", "partida.jt2"},
+        {"sub/partida.jt2", "sub", "partida.jt2"},
+        {"partida.jt2", ".", "partida.jt2"},
+        {"/srv/juegos/", "/srv/juegos", ""},
     };
-    for (const auto& c : casos) EXPECT_EQ(carpetaDe(c.ruta), c.carpeta) << c.ruta;
+    for (const auto& c : casos) {
+        EXPECT_EQ(carpetaDe(c.ruta), c.carpeta) << c.ruta;
+        EXPECT_EQ(nombreSinCarpeta(c.ruta), c.nombre) << c.ruta;
+    }
+}
+
+// A folder asked for in a dialog is there afterwards, or the reason why not
+// is the system's; a folder that was there already is no failure.
+TEST(Carpetas, AFolderIsMadeOrFoundOrTheReasonIsGiven)
+{
+    namespace fs = std::filesystem;
+    const CarpetaTemporal carpeta;
+    const fs::path& d = carpeta.camino();
+    fs::create_directory(d / "ya");
+    escribirBytes(d / "fichero", {1});
+    fs::create_symlink("ya", d / "enlace-a-carpeta");
+    fs::create_symlink("fichero", d / "enlace-a-fichero");
+    struct Caso {
+        const char* nombre;
+        int error;
+        bool carpetaDespues;
+    };
+    const Caso casos[] = {
+        {"nueva", 0, true},
+        {"ya", 0, true},
+        {"enlace-a-carpeta", 0, true},
+        {"fichero", EEXIST, false},
+        {"enlace-a-fichero", EEXIST, false},
+        {"falta/nueva", ENOENT, false},
+        {"fichero/nueva", ENOTDIR, false},
+    };
+    for (const Caso& c : casos) {
+        const std::string ruta = (d / c.nombre).string();
+        EXPECT_EQ(crearCarpeta(ruta), c.error) << c.nombre;
+        EXPECT_EQ(esCarpeta(ruta), c.carpetaDespues) << c.nombre;
+    }
+    EXPECT_TRUE(esFicheroNormal((d / "enlace-a-fichero").string()));
+    EXPECT_FALSE(esFicheroNormal((d / "ya").string()));
+    EXPECT_FALSE(esFicheroNormal((d / "no-esta").string()));
+}
+
+// A dialog opened from a folder that has been removed meanwhile opens at home.
+TEST(Carpetas, AWorkingFolderThatIsGoneGivesTheHomeFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path antes = fs::current_path();
+    {
+        const CarpetaTemporal carpeta;
+        fs::current_path(carpeta.camino());
+        EXPECT_EQ(carpetaActual(), fs::canonical(carpeta.camino()).string());
+    }
+    EXPECT_EQ(carpetaActual(), carpetaPersonal());
+    fs::current_path(antes);
 }
 
 TEST(NombresTecleados, ADialogOpensInTheNearestFolderThatExists)
