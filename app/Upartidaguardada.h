@@ -30,6 +30,9 @@ struct LecturaPartida {
 
 constexpr std::size_t BYTES_CABECERA = 8;
 constexpr std::size_t BYTES_JUGADA = 8;
+// The most bytes read of a file named as a saved game: far more than the
+// longest match takes, so that a file of another kind is refused unread.
+constexpr std::size_t MAX_BYTES_PARTIDA = 1u << 20;
 
 // Reads a saved game from its bytes and checks all of it: the exact length,
 // every setting, and every move replayed on a scratch game (legal, and none

@@ -468,7 +468,7 @@ void TForm1::cargarPartida(const std::string& fichero)
 {
     std::vector<std::uint8_t> datos;
     std::string error;
-    if (!leerFichero(fichero, datos, error)) {
+    if (!leerFichero(fichero, MAX_BYTES_PARTIDA, "una partida guardada", datos, error)) {
         mostrarMensaje("No se ha podido cargar la partida de «" + fichero + "»: " + error + ".");
         return;
     }

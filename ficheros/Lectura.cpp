@@ -61,17 +61,16 @@ LecturaFichero leerFicheroNormal(const std::string& ruta, std::size_t maximo, st
     return lectura;
 }
 
-bool leerFichero(const std::string& ruta, std::vector<std::uint8_t>& datos, std::string& error)
+bool leerFichero(const std::string& ruta, std::size_t maximo, const std::string& que, std::vector<std::uint8_t>& datos,
+                 std::string& error)
 {
-    const LecturaFichero lectura = leerFicheroNormal(ruta, MAX_BYTES_FICHERO, datos);
+    const LecturaFichero lectura = leerFicheroNormal(ruta, maximo, datos);
     switch (lectura.resultado) {
     case ResultadoLectura::LEIDO: return true;
     case ResultadoLectura::NO_SE_ABRE: error = "no se puede abrir el fichero (" + causa(lectura.codigo) + ")"; break;
     case ResultadoLectura::ES_CARPETA: error = "es una carpeta, no un fichero"; break;
     case ResultadoLectura::NO_ES_NORMAL: error = "no es un fichero normal"; break;
-    case ResultadoLectura::DEMASIADO_GRANDE:
-        error = "el fichero es demasiado grande para ser una partida guardada";
-        break;
+    case ResultadoLectura::DEMASIADO_GRANDE: error = "el fichero es demasiado grande para ser " + que; break;
     case ResultadoLectura::NO_SE_LEE: error = "no se puede leer el fichero (" + causa(lectura.codigo) + ")"; break;
     }
     return false;

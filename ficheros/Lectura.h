@@ -28,12 +28,11 @@ struct LecturaFichero {
 // maximo bytes; datos is left untouched on any failure.
 LecturaFichero leerFicheroNormal(const std::string& ruta, std::size_t maximo, std::vector<std::uint8_t>& datos);
 
-// The largest file leerFichero accepts; a saved game is far smaller.
-constexpr std::size_t MAX_BYTES_FICHERO = 1u << 20;
-
-// Reads the whole file at ruta into datos. On failure returns false and
-// error says why, in Spanish (it cannot be opened or read, it is not a
-// regular file, or it is larger than MAX_BYTES_FICHERO).
-bool leerFichero(const std::string& ruta, std::vector<std::uint8_t>& datos, std::string& error);
+// Reads the whole file at ruta into datos, when it holds at most maximo bytes.
+// On failure returns false and error says why, in Spanish: it cannot be
+// opened or read, it is not a regular file, or it is too large to be que
+// (what the caller expects the file to be, such as "una partida guardada").
+bool leerFichero(const std::string& ruta, std::size_t maximo, const std::string& que, std::vector<std::uint8_t>& datos,
+                 std::string& error);
 
 #endif

@@ -310,7 +310,7 @@ TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
         {"juego.jt2", "no es una partida guardada válida: el juego (9)"},
         {"nivel.jt2", "no es una partida guardada válida: el nivel del jugador concienzudo (5)"},
         {"jugada.jt2", "no es una partida guardada válida: la jugada 1 (x = 5, y = 0) no es válida"},
-        {"grande.jt2", "No se ha podido cargar la partida de «"},
+        {"grande.jt2", "»: el fichero es demasiado grande para ser una partida guardada."},
         {"carpeta.jt2", "es una carpeta"},
         {"no-existe.jt2", "no se puede abrir el fichero (la carpeta o el fichero no existe)"},
         {"tuberia.jt2", "no es un fichero normal"},

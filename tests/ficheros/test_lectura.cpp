@@ -22,6 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
+constexpr std::size_t MAXIMO = 64;
+const std::string QUE = "una prueba";
+
 // Every kind of name that is not a small regular file is refused with its
 // reason, at once (a pipe without a writer never blocks), and the buffer is
 // left as it was.
@@ -31,7 +34,7 @@ TEST(LeerFichero, RefusesWhatIsNotASmallRegularFileSayingWhy)
     fs::create_directory(carpeta / "carpeta");
     ASSERT_EQ(mkfifo((carpeta / "tuberia").c_str(), 0600), 0);
     {
-        std::vector<std::uint8_t> grande(MAX_BYTES_FICHERO + 1, 7);
+        std::vector<std::uint8_t> grande(MAXIMO + 1, 7);
         escribirBytes(carpeta / "grande", grande);
     }
     struct Caso {
@@ -42,13 +45,13 @@ TEST(LeerFichero, RefusesWhatIsNotASmallRegularFileSayingWhy)
         {"no-existe", "no se puede abrir el fichero (la carpeta o el fichero no existe)"},
         {"carpeta", "es una carpeta, no un fichero"},
         {"tuberia", "no es un fichero normal"},
-        {"grande", "el fichero es demasiado grande para ser una partida guardada"},
+        {"grande", "el fichero es demasiado grande para ser una prueba"},
         {"no-existe/dentro", "no se puede abrir el fichero (la carpeta o el fichero no existe)"},
     };
     for (const Caso& c : casos) {
         Bytes datos = {1, 2, 3};
         std::string error;
-        EXPECT_FALSE(leerFichero((carpeta / c.nombre).string(), datos, error)) << c.nombre;
+        EXPECT_FALSE(leerFichero((carpeta / c.nombre).string(), MAXIMO, QUE, datos, error)) << c.nombre;
         EXPECT_EQ(error, c.error) << c.nombre;
         EXPECT_EQ(datos, (Bytes{1, 2, 3})) << c.nombre;
     }
@@ -64,12 +67,12 @@ TEST(LeerFichero, ReadsARegularFileWholeAndAnEmptyOne)
     for (const char* nombre : {"partida.jt2", "enlace"}) {
         Bytes datos;
         std::string error;
-        EXPECT_TRUE(leerFichero((carpeta / nombre).string(), datos, error)) << error;
+        EXPECT_TRUE(leerFichero((carpeta / nombre).string(), MAXIMO, QUE, datos, error)) << error;
         EXPECT_EQ(datos, partida) << nombre;
     }
     Bytes datos = {9};
     std::string error;
-    EXPECT_TRUE(leerFichero((carpeta / "vacio").string(), datos, error));
+    EXPECT_TRUE(leerFichero((carpeta / "vacio").string(), MAXIMO, QUE, datos, error));
     EXPECT_TRUE(datos.empty());
 }
 
