@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/Aplicacion.h"
+#include "ficheros/Imagen.h"
 
 const std::vector<ImagenIcono>& iconoTablexo();
 

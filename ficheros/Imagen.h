@@ -2,8 +2,9 @@
 #define FICHEROS_IMAGEN_H
 
 // The pictures the program draws: plain pixels, and a picture loaded from a
-// file with the same picture drawn larger for dense screens. Every canvas
-// draws them; the BMP reader and writer (ficheros/ImagenBMP.h) make them.
+// file with the same picture drawn larger for dense screens, which every
+// canvas draws and the BMP reader and writer (ficheros/ImagenBMP.h) make;
+// and the program's icon, which its windows carry.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,13 @@ struct PixelesRGB {
 // The picture n times as large, each pixel an n x n block of its colour: the
 // stand-in, still sharp, for a picture that was not drawn at that size.
 PixelesRGB ampliarPixeles(const PixelesRGB& imagen, int n);
+
+// One size of the program's icon: a square of lado pixels, 4 bytes each
+// (red, green, blue, opacity), row by row from the top.
+struct ImagenIcono {
+    int lado;
+    const unsigned char* rgba;  // lado * lado * 4 bytes that outlive whatever shows them
+};
 
 // A picture loaded from a file: its pixels, and the same picture drawn
 // larger for dense screens, where it was.

@@ -9,14 +9,9 @@
 #include <string>
 #include <vector>
 
-class Formulario;
+#include "ficheros/Imagen.h"
 
-// One size of the program's icon: a square of lado pixels, 4 bytes each
-// (red, green, blue, opacity), row by row from the top.
-struct ImagenIcono {
-    int lado;
-    const unsigned char* rgba;  // lado * lado * 4 bytes that outlive the application
-};
+class Formulario;
 
 class Aplicacion {
 public:
