@@ -15,6 +15,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Escala.h"
 #include "platform/Pantalla.h"
+#include "platform/TextoMostrable.h"
 #include "views/ImagenesJuegos.h"
 
 namespace {

@@ -56,11 +56,6 @@ int escalaQueCabe(int escala, Medida ventana, Medida area);
 // before inicio (a window larger than the room keeps its top and left on it).
 int posicionQueCabe(int posicion, int largo, int inicio, int espacio);
 
-// texto as it can be written on a terminal: each control character, and each
-// byte that is not part of a UTF-8 character, written as an escape ("\r",
-// "\x1b"), so that echoing a value cannot move the cursor or restyle the text.
-std::string textoMostrable(const std::string& texto);
-
 // What the program finds out about the screen and the person's wishes; a
 // null text is a variable that is not set.
 struct AvisosEscala {
