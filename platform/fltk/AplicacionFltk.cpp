@@ -16,10 +16,10 @@
 #include "platform/Dialogos.h"
 #include "platform/Formulario.h"
 #include "platform/Pantalla.h"
-#include "platform/fltk/CierresAplazados.h"
-#include "platform/fltk/EntradaDescartadaX11.h"
+#include "platform/fltk/enmiendas/CierresAplazados.h"
+#include "platform/fltk/x11/EntradaDescartadaX11.h"
 #include "platform/fltk/FormularioFltk.h"
-#include "platform/fltk/LetrasEnMenuAbierto.h"
+#include "platform/fltk/enmiendas/LetrasEnMenuAbierto.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/fltk/CierresEnDialogoGtk.h"
-#include "platform/fltk/DialogoEnEspanol.h"
+#include "platform/fltk/enmiendas/CierresEnDialogoGtk.h"
+#include "platform/fltk/enmiendas/DialogoEnEspanol.h"
 
 bool hayDialogoDelEscritorio()
 {

@@ -11,7 +11,7 @@
 #include "ficheros/Rutas.h"
 #include "platform/Dialogos.h"
 #include "platform/fltk/DialogoEscritorio.h"
-#include "platform/fltk/SelectorEnmendado.h"
+#include "platform/fltk/enmiendas/SelectorEnmendado.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "platform/Aplicacion.h"
 #include "platform/Formulario.h"
 #include "platform/Pantalla.h"
-#include "platform/fltk/AreaDeTrabajo.h"
+#include "platform/fltk/x11/AreaDeTrabajo.h"
 #include "platform/fltk/AreaLienzo.h"
-#include "platform/fltk/BarraMenu.h"
-#include "platform/fltk/MenusAEscala.h"
+#include "platform/fltk/enmiendas/BarraMenu.h"
+#include "platform/fltk/enmiendas/MenusAEscala.h"
 
 namespace {
 

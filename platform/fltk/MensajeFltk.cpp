@@ -20,9 +20,9 @@
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Pantalla.h"
-#include "platform/fltk/AnchoDeTextoLargo.h"
-#include "platform/fltk/CajaSobreSuVentana.h"
-#include "platform/fltk/CierresAplazados.h"
+#include "platform/fltk/enmiendas/AnchoDeTextoLargo.h"
+#include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
+#include "platform/fltk/enmiendas/CierresAplazados.h"
 #include "platform/fltk/FormularioFltk.h"
 
 namespace {

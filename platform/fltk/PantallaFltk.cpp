@@ -12,9 +12,9 @@
 
 #include "platform/Escala.h"
 #include "platform/Pantalla.h"
-#include "platform/fltk/AreaDeTrabajo.h"
-#include "platform/fltk/BarraMenu.h"
-#include "platform/fltk/RecursosX11.h"
+#include "platform/fltk/x11/AreaDeTrabajo.h"
+#include "platform/fltk/enmiendas/BarraMenu.h"
+#include "platform/fltk/x11/RecursosX11.h"
 
 namespace {
 

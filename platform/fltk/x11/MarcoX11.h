@@ -1,5 +1,5 @@
-#ifndef PLATFORM_FLTK_MARCOX11_H
-#define PLATFORM_FLTK_MARCOX11_H
+#ifndef PLATFORM_FLTK_X11_MARCOX11_H
+#define PLATFORM_FLTK_X11_MARCOX11_H
 
 // The window manager's frame around a window, which FLTK 1.3 does not report.
 

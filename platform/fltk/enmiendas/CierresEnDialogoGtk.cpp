@@ -8,13 +8,13 @@
 // is kept, to be carried out once the dialog has gone, as one asked while a
 // box is up.
 
-#include "platform/fltk/CierresEnDialogoGtk.h"
+#include "platform/fltk/enmiendas/CierresEnDialogoGtk.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xlibint.h>
 
-#include "platform/fltk/CierresAplazados.h"
+#include "platform/fltk/enmiendas/CierresAplazados.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // FLTK reads _NET_WORKAREA from the root window for the first monitor; with
 // several monitors that area may span them all, so it is cut to the monitor's.
 
-#include "platform/fltk/AreaDeTrabajo.h"
+#include "platform/fltk/x11/AreaDeTrabajo.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>

@@ -6,7 +6,7 @@
 // other than "C", so a C locale for messages, or a desktop's locale that the
 // system lacks, becomes C.UTF-8, which changes nothing else the program uses.
 
-#include "platform/fltk/DialogoEnEspanol.h"
+#include "platform/fltk/enmiendas/DialogoEnEspanol.h"
 
 #include <libintl.h>
 

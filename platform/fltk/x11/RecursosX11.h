@@ -1,5 +1,5 @@
-#ifndef PLATFORM_FLTK_RECURSOSX11_H
-#define PLATFORM_FLTK_RECURSOSX11_H
+#ifndef PLATFORM_FLTK_X11_RECURSOSX11_H
+#define PLATFORM_FLTK_X11_RECURSOSX11_H
 
 // The X resources the desktop announces, which FLTK 1.3 does not read.
 

@@ -7,7 +7,7 @@
 // window they have closed. Here such requests are kept until no handler runs,
 // and then carried out.
 
-#include "platform/fltk/CierresAplazados.h"
+#include "platform/fltk/enmiendas/CierresAplazados.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>

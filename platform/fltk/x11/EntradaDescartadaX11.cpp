@@ -1,7 +1,7 @@
 // Input made while the program blocks (the computer's search, a pause) is
 // dropped: FLTK 1.3 has no call for it, so the X server's queue is read here.
 
-#include "platform/fltk/EntradaDescartadaX11.h"
+#include "platform/fltk/x11/EntradaDescartadaX11.h"
 
 #include <FL/x.H>
 

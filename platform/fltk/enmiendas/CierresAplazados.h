@@ -1,5 +1,5 @@
-#ifndef PLATFORM_FLTK_CIERRESAPLAZADOS_H
-#define PLATFORM_FLTK_CIERRESAPLAZADOS_H
+#ifndef PLATFORM_FLTK_ENMIENDAS_CIERRESAPLAZADOS_H
+#define PLATFORM_FLTK_ENMIENDAS_CIERRESAPLAZADOS_H
 
 // Close requests that cannot be carried out at once, kept until no handler runs.
 

@@ -1,4 +1,4 @@
-#include "platform/fltk/BarraMenu.h"
+#include "platform/fltk/enmiendas/BarraMenu.h"
 
 #include <FL/Fl.H>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/fltk/MenusAEscala.h"
+#include "platform/fltk/enmiendas/MenusAEscala.h"
 
 namespace {
 

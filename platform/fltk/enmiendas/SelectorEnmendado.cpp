@@ -17,7 +17,7 @@
 // for the factor. Its box for a new folder's name is the program's own
 // (CarpetaNuevaEnSelector).
 
-#include "platform/fltk/SelectorEnmendado.h"
+#include "platform/fltk/enmiendas/SelectorEnmendado.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
@@ -30,9 +30,9 @@
 
 #include "ficheros/Rutas.h"
 #include "platform/Pantalla.h"
-#include "platform/fltk/CajaSobreSuVentana.h"
-#include "platform/fltk/CarpetaNuevaEnSelector.h"
-#include "platform/fltk/SitioALasEtiquetas.h"
+#include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
+#include "platform/fltk/enmiendas/CarpetaNuevaEnSelector.h"
+#include "platform/fltk/enmiendas/SitioALasEtiquetas.h"
 
 namespace {
 

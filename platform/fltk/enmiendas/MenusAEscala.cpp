@@ -16,7 +16,7 @@
 // instead as at factor 1, times the factor: the display draws through FLTK's
 // own drawing but for that one triangle.
 
-#include "platform/fltk/MenusAEscala.h"
+#include "platform/fltk/enmiendas/MenusAEscala.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Device.H>

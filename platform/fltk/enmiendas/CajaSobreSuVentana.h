@@ -1,5 +1,5 @@
-#ifndef PLATFORM_FLTK_CAJASOBRESUVENTANA_H
-#define PLATFORM_FLTK_CAJASOBRESUVENTANA_H
+#ifndef PLATFORM_FLTK_ENMIENDAS_CAJASOBRESUVENTANA_H
+#define PLATFORM_FLTK_ENMIENDAS_CAJASOBRESUVENTANA_H
 
 // Where the program's boxes and dialogs go: over the window they belong to,
 // and wholly on the screen.

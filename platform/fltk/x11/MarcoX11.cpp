@@ -1,7 +1,7 @@
 // The window manager's frame, which FLTK 1.3 does not report: read from the
 // _NET_FRAME_EXTENTS property that the manager puts on a framed window.
 
-#include "platform/fltk/MarcoX11.h"
+#include "platform/fltk/x11/MarcoX11.h"
 
 #include <FL/Fl_Window.H>
 #include <FL/x.H>

@@ -1,5 +1,5 @@
-#ifndef PLATFORM_FLTK_MENUSAESCALA_H
-#define PLATFORM_FLTK_MENUSAESCALA_H
+#ifndef PLATFORM_FLTK_ENMIENDAS_MENUSAESCALA_H
+#define PLATFORM_FLTK_ENMIENDAS_MENUSAESCALA_H
 
 // The menus of a window's bar on a dense screen: laid out and drawn as at
 // factor 1, every space and arrow as many times larger as the texts.

@@ -3,7 +3,7 @@
 // such as the Spanish "Mostrar:", runs off the window's left edge. The
 // widgets whose outside label does not fit are moved right to make room.
 
-#include "platform/fltk/SitioALasEtiquetas.h"
+#include "platform/fltk/enmiendas/SitioALasEtiquetas.h"
 
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Widget.H>

@@ -1,10 +1,10 @@
-#include "platform/fltk/LetrasEnMenuAbierto.h"
+#include "platform/fltk/enmiendas/LetrasEnMenuAbierto.h"
 
 #include <FL/Fl.H>
 
 #include <cctype>
 
-#include "platform/fltk/BarraMenu.h"
+#include "platform/fltk/enmiendas/BarraMenu.h"
 
 // In an open menu FLTK first matches a letter, case and all, against every
 // access key of the open menus and the bar, and only then ignoring case: the

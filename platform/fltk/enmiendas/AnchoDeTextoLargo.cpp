@@ -1,4 +1,4 @@
-#include "platform/fltk/AnchoDeTextoLargo.h"
+#include "platform/fltk/enmiendas/AnchoDeTextoLargo.h"
 
 #include <FL/fl_draw.H>
 

@@ -1,5 +1,5 @@
-#ifndef PLATFORM_FLTK_BARRAMENU_H
-#define PLATFORM_FLTK_BARRAMENU_H
+#ifndef PLATFORM_FLTK_ENMIENDAS_BARRAMENU_H
+#define PLATFORM_FLTK_ENMIENDAS_BARRAMENU_H
 
 // The bar of a window's menu, mending how FLTK 1.3's bar reads access keys.
 // In an open menu FLTK picks the first item whose access key is typed; where

@@ -7,7 +7,7 @@
 // the folder the chooser shows, as the chooser's name field is, and the
 // chooser then shows the new folder.
 
-#include "platform/fltk/CarpetaNuevaEnSelector.h"
+#include "platform/fltk/enmiendas/CarpetaNuevaEnSelector.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -24,7 +24,7 @@
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Pantalla.h"
-#include "platform/fltk/CajaSobreSuVentana.h"
+#include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 
 namespace {
 

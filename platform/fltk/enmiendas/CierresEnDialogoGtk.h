@@ -1,5 +1,5 @@
-#ifndef PLATFORM_FLTK_CIERRESENDIALOGOGTK_H
-#define PLATFORM_FLTK_CIERRESENDIALOGOGTK_H
+#ifndef PLATFORM_FLTK_ENMIENDAS_CIERRESENDIALOGOGTK_H
+#define PLATFORM_FLTK_ENMIENDAS_CIERRESENDIALOGOGTK_H
 
 // While one of these lives, every close request of the program's windows
 // that Xlib reads is kept (CierresAplazados) as it arrives: for the time

@@ -1,4 +1,4 @@
-#include "platform/fltk/CajaSobreSuVentana.h"
+#include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/fltk/FormularioFltk.h"
-#include "platform/fltk/MarcoX11.h"
+#include "platform/fltk/x11/MarcoX11.h"
 
 Fl_Window* duenoDeLaCaja()
 {

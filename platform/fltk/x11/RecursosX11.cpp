@@ -1,7 +1,7 @@
 // The X resources the desktop announces (Xft.dpi among them): the
 // RESOURCE_MANAGER text Xlib fetched when the display was opened.
 
-#include "platform/fltk/RecursosX11.h"
+#include "platform/fltk/x11/RecursosX11.h"
 
 #include <FL/x.H>
 
