@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Meets the project as a newcomer does: makes a fresh Debian 12 root
+# Meets the project as a newcomer does: makes a fresh Debian root of the
+# release given, 13 (trixie, today's stable) unless told 12 (bookworm)
 # (debootstrap --variant=minbase, from the mirror this machine's apt uses),
 # copies the committed tree into it as a clone made under umask 002 is
 # (group-writable: files 0664, folders 0775) and runs one of the README's
@@ -11,23 +12,29 @@
 #         0, having asked for no package of the test group.
 #   test  ./scripts/test.sh, which must end with 0.
 #
-# The pristine root is kept as a tarball in $TABLEXO_FRESH_CACHE (by default
-# /var/cache/tablexo-fresh) and made again when it is missing, damaged or a
+# The pristine root of each release is kept as a tarball in
+# $TABLEXO_FRESH_CACHE (by default /var/cache/tablexo-fresh) and made again when it is missing, damaged or a
 # month old; every run starts from a new copy of it, in a folder of its own
 # under /var/tmp that is removed at the end, with every mount made in it,
 # also when the run is interrupted. Uncommitted changes are left out.
 # TABLEXO_FRESH_LIMITE changes the run's time limit for the window (300 s).
-# Usage (as root): scripts/fresh-debian.sh run|test
+# Usage (as root): scripts/fresh-debian.sh run|test [trixie|bookworm]
 set -euo pipefail
 modo=${1:-}
+version=${2:-trixie}
 case "$modo" in
 run | test) ;;
-*) echo "Uso: $0 run|test" >&2; exit 2 ;;
+*) echo "Uso: $0 run|test [trixie|bookworm]" >&2; exit 2 ;;
+esac
+case "$version" in
+trixie) debian="Debian 13" ;;
+bookworm) debian="Debian 12" ;;
+*) echo "Uso: $0 run|test [trixie|bookworm]: no se prueba la versión «$version»" >&2; exit 2 ;;
 esac
 [ "$(id -u)" -eq 0 ] || { echo "$0: hay que ejecutarlo como root (debootstrap, chroot, mount)" >&2; exit 2; }
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cache=${TABLEXO_FRESH_CACHE:-/var/cache/tablexo-fresh}
-base=$cache/bookworm-minbase.tar
+base=$cache/$version-minbase.tar
 # Seconds from run.sh's start to the window, installing and building included.
 limite_ventana=${TABLEXO_FRESH_LIMITE:-300}
 limite_cierre=30   # seconds from the close request to the program's end
@@ -106,7 +113,7 @@ aparte() {
   return "$r"
 }
 
-echo "== a fresh Debian 12 root ($modo)"
+echo "== a fresh $debian root ($modo)"
 "$repo/scripts/install-deps.sh" fresh
 [ -z "$(git -C "$repo" status --porcelain --untracked-files=no)" ] ||
   echo "Aviso: los cambios sin confirmar no se copian; se prueba el último commit." >&2
@@ -127,7 +134,7 @@ mount --make-rprivate "$trabajo"
 
 # ---- the pristine root, from the cache or made anew ----
 mkdir -p "$cache"
-exec 9>"$cache/lock"
+exec 9>"$cache/$version.lock"
 flock 9 # one run at a time checks or makes it
 if [ -f "$base" ] && [ -f "$base.sha256" ] && [ -z "$(find "$base" -mtime +30)" ] &&
   (cd "$cache" && sha256sum --quiet -c "$base.sha256" >/dev/null 2>&1); then
@@ -136,7 +143,7 @@ else
   echo "making the pristine root with debootstrap from $espejo"
   rm -f "$base" "$base.sha256"
   nueva=$trabajo/debootstrap
-  debootstrap --variant=minbase bookworm "$nueva" "$espejo" >"$trabajo/debootstrap.log" 2>&1 &
+  debootstrap --variant=minbase "$version" "$nueva" "$espejo" >"$trabajo/debootstrap.log" 2>&1 &
   hijo=$!
   wait "$hijo" || { tail -n 30 "$trabajo/debootstrap.log" >&2; echo "FALLO: debootstrap" >&2; exit 1; }
   hijo=""
@@ -163,13 +170,13 @@ rm -f "$raiz/etc/apt/sources.list"
 cat >"$raiz/etc/apt/sources.list.d/debian.sources" <<EOF
 Types: deb
 URIs: $espejo
-Suites: bookworm bookworm-updates
+Suites: $version $version-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb
 URIs: $seguridad
-Suites: bookworm-security
+Suites: $version-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
@@ -214,7 +221,7 @@ if [ "$modo" = test ]; then
   echo "of which unpacking and setting up packages: $(instalando) s"
   echo "packages in the root: $(paquetes)"
   [ "$r" -eq 0 ] || { echo "FALLO: ./scripts/test.sh terminó con $r en la raíz nueva" >&2; exit 1; }
-  echo "fresh Debian 12, test command: bien"
+  echo "fresh $debian, test command: bien"
   exit 0
 fi
 
@@ -255,7 +262,7 @@ until [ -n "$ventana" ]; do
     hijo=""
     wait "$cola" || true # the log's last lines
     cola=""
-    if grep -q "Can't open display" "$registro"; then
+    if grep -q "no se puede abrir la pantalla" "$registro"; then
       echo "FALLO: el programa no pudo abrir la pantalla siendo su único cliente (código $r)" >&2
     else
       echo "FALLO: ./scripts/run.sh terminó con $r sin mostrar la ventana" >&2
@@ -284,7 +291,9 @@ cola=""
 # The test group's packages in the root: none may have been asked for; one
 # that a package of the program's depends on comes all the same (GTK's
 # pictures bring shared-mime-info), and is only told.
-mapfile -t de_pruebas < <(awk '$1 == "test" { print $2 }' "$raiz/root/tablexo/scripts/packages.txt")
+# (a line naming a package as each release calls it, a|b, gives both names)
+mapfile -t de_pruebas < <(awk '$1 == "test" { n = split($2, nombres, "|"); for (i = 1; i <= n; i++) print nombres[i] }' \
+  "$raiz/root/tablexo/scripts/packages.txt")
 pedidos=$(chroot "$raiz" apt-mark showmanual)
 sobran=()
 dependencias=()
@@ -304,4 +313,4 @@ echo "packages in the root: $(paquetes)"
   echo "test group's packages there only as dependencies of the run command's: ${dependencias[*]}"
 [ ${#sobran[@]} -eq 0 ] ||
   { echo "FALLO: ./scripts/run.sh instaló paquetes del grupo test: ${sobran[*]}" >&2; exit 1; }
-echo "fresh Debian 12, run command: bien"
+echo "fresh $debian, run command: bien"

@@ -12,9 +12,15 @@ for g in "$@"; do
   grep -qx -- "$g" <<<"$grupos" || { echo "$0: no hay un grupo «$g» en $lista" >&2; exit 2; }
 done
 mapfile -t wanted < <(awk -v pedidos=" $* " '!/^[[:space:]]*(#|$)/ && index(pedidos, " " $1 " ") { print $2 }' "$lista" | sort -u)
+# instalado <name>: the package is installed under that name.
+instalado() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 missing=()
-for p in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+for linea in "${wanted[@]}"; do
+  # A line may name a package as each release calls it (a|b): any of them counts.
+  IFS='|' read -ra nombres <<<"$linea"
+  hay=""
+  for p in "${nombres[@]}"; do instalado "$p" && { hay=1; break; }; done
+  [ -n "$hay" ] || missing+=("${nombres[0]}")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Instalando paquetes: ${missing[*]}"
