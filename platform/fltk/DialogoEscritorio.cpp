@@ -20,6 +20,9 @@ bool hayDialogoDelEscritorio()
         pedirGtkEnEspanol();
         void* gtk = dlopen("libgtk-x11-2.0.so.0", RTLD_LAZY | RTLD_GLOBAL);
         if (!gtk || !dlsym(gtk, "gdk_x11_drawable_get_xid")) return false;
+        // The locale is set already, its messages' part perhaps by pedirGtkEnEspanol.
+        using SinLocale = void (*)();
+        if (const auto sinLocale = reinterpret_cast<SinLocale>(dlsym(gtk, "gtk_disable_setlocale"))) sinLocale();
         using Iniciar = int (*)(int*, char***);
         const auto iniciar = reinterpret_cast<Iniciar>(dlsym(gtk, "gtk_init_check"));
         return iniciar && iniciar(nullptr, nullptr);

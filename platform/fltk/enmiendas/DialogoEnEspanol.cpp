@@ -2,9 +2,16 @@
 // program speaks Spanish: under an English locale its dialog would show
 // "Name:" and "Cancel" beside the program's Spanish title and filter. Where
 // GTK's Spanish catalogue is installed, the process asks gettext for Spanish
-// (LANGUAGE) before GTK loads. gettext reads LANGUAGE only under a locale
-// other than "C", so a C locale for messages, or a desktop's locale that the
-// system lacks, becomes C.UTF-8, which changes nothing else the program uses.
+// (LANGUAGE) before GTK loads.
+//
+// gettext passes LANGUAGE over under a C locale for messages, and the C
+// library of Debian 13 counts C.UTF-8 as one (that of Debian 12 does not).
+// So under a C locale the messages' part alone becomes a Spanish one: the
+// system's es_ES.UTF-8 where it has it, else the C.UTF-8 locale's own data
+// under that name, loaded once from a private folder that links to it, which
+// gettext reads as Spanish and which changes nothing else the program does.
+// GTK is then kept from setting the locale again as it starts
+// (gtk_disable_setlocale, in hayDialogoDelEscritorio).
 
 #include "platform/fltk/enmiendas/DialogoEnEspanol.h"
 
@@ -13,18 +20,24 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "ficheros/CarpetaDeEnlaces.h"
 #include "ficheros/Rutas.h"
 
 namespace {
 
 constexpr const char* DOMINIO_GTK = "gtk20";
-constexpr const char* LOCALE_NEUTRO = "C.UTF-8";
+constexpr const char* LOCALE_ESPANOL = "es_ES.UTF-8";
+// Where the C library keeps the C.UTF-8 locale's data on Debian.
+constexpr const char* DATOS_C_UTF8 = "/usr/lib/locale/C.utf8";
 
+// "C", "POSIX" and "C.<codeset>": locales in which gettext may ignore LANGUAGE.
 bool esLocaleC(const char* nombre)
 {
-    return !nombre || !*nombre || std::strcmp(nombre, "C") == 0 || std::strcmp(nombre, "POSIX") == 0;
+    if (!nombre || !*nombre || std::strcmp(nombre, "POSIX") == 0) return true;
+    return nombre[0] == 'C' && (nombre[1] == '\0' || nombre[1] == '.');
 }
 
 bool hayCatalogoEspanol()
@@ -34,6 +47,38 @@ bool hayCatalogoEspanol()
     return esFicheroNormal(std::string(carpeta) + "/es/LC_MESSAGES/" + DOMINIO_GTK + ".mo");
 }
 
+// Sets LOCPATH as it was when it goes.
+class LocpathDevuelto {
+public:
+    LocpathDevuelto()
+    {
+        if (const char* v = std::getenv("LOCPATH")) antes_ = v;
+    }
+    ~LocpathDevuelto()
+    {
+        if (antes_) setenv("LOCPATH", antes_->c_str(), 1);
+        else unsetenv("LOCPATH");
+    }
+    LocpathDevuelto(const LocpathDevuelto&) = delete;
+    LocpathDevuelto& operator=(const LocpathDevuelto&) = delete;
+
+private:
+    std::optional<std::string> antes_;
+};
+
+// The messages' part of the locale, Spanish by name; false when neither the
+// system's Spanish locale nor the C.UTF-8 data can be loaded.
+bool mensajesEnEspanol()
+{
+    if (std::setlocale(LC_MESSAGES, LOCALE_ESPANOL)) return true;
+    if (!esCarpeta(DATOS_C_UTF8)) return false;
+    CarpetaDeEnlaces carpeta;
+    if (!carpeta.enlazar(LOCALE_ESPANOL, DATOS_C_UTF8)) return false;
+    const LocpathDevuelto devuelto;
+    setenv("LOCPATH", carpeta.ruta().c_str(), 1);  // read when the locale loads, and only then
+    return std::setlocale(LC_MESSAGES, LOCALE_ESPANOL) != nullptr;
+}
+
 bool enEspanol = false;
 
 }  // namespace
@@ -41,15 +86,9 @@ bool enEspanol = false;
 void pedirGtkEnEspanol()
 {
     if (!hayCatalogoEspanol()) return;
-    // GTK sets the locale from the environment as it starts (setlocale(LC_ALL, "")); so does this.
-    const bool puesto = std::setlocale(LC_ALL, "") != nullptr;
-    if (!puesto || esLocaleC(std::setlocale(LC_MESSAGES, nullptr))) {
-        if (!std::setlocale(LC_MESSAGES, LOCALE_NEUTRO)) return;
-        const char* todo = std::getenv("LC_ALL");
-        // A locale the system lacks fails as a whole: then every part is the neutral one.
-        setenv(!puesto || (todo && *todo) ? "LC_ALL" : "LC_MESSAGES", LOCALE_NEUTRO, 1);
-        if (!std::setlocale(LC_ALL, "")) return;
-    }
+    // What GTK would set as it starts (setlocale(LC_ALL, "")), here instead.
+    std::setlocale(LC_ALL, "");
+    if (esLocaleC(std::setlocale(LC_MESSAGES, nullptr)) && !mensajesEnEspanol()) return;
     setenv("LANGUAGE", "es", 1);
     enEspanol = true;
 }
