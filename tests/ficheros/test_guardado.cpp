@@ -210,7 +210,7 @@ TEST_F(Guardado, TheNewFileIsNeverMoreOpenThanTheOneItReplaces)
             }
             EXPECT_GT(vistas, 0) << caso << ": no write was seen";
             struct stat info {};
-            ASSERT_EQ(stat((carpeta / c.nombre).c_str(), &info), 0) << caso;
+            EXPECT_EQ(stat((carpeta / c.nombre).c_str(), &info), 0) << caso;
             EXPECT_EQ(info.st_mode & 07777, c.permitido) << caso;
         }
     }
