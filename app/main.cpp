@@ -80,11 +80,11 @@ Peticion interpretarArgumentos(const std::vector<std::string>& argumentos)
             }
         } else if (!soloFicheros && a.size() > 1 && a[0] == '-') {
             peticion.accion = Peticion::Accion::ERROR;
-            peticion.error = "opción desconocida «" + a + "»";
+            peticion.error = "opción desconocida «" + textoMostrable(a) + "»";
             return peticion;
         } else if (!peticion.partida.empty()) {
             peticion.accion = Peticion::Accion::ERROR;
-            peticion.error = "solo se abre una partida a la vez, y sobra «" + a + "»";
+            peticion.error = "solo se abre una partida a la vez, y sobra «" + textoMostrable(a) + "»";
             return peticion;
         } else if (a.empty()) {
             peticion.accion = Peticion::Accion::ERROR;
@@ -118,7 +118,7 @@ std::string sinPantalla()
     if (pantalla.empty())
         return "tablexo: no hay pantalla en la que abrir la ventana: la variable DISPLAY no está definida. "
                "El programa necesita un escritorio gráfico.";
-    return "tablexo: no se puede abrir la pantalla «" + pantalla +
+    return "tablexo: no se puede abrir la pantalla «" + textoMostrable(pantalla) +
            "»: no existe o no permite la conexión. El programa necesita un escritorio gráfico.";
 }
 

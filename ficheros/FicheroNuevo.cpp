@@ -68,13 +68,13 @@ FicheroNuevo::~FicheroNuevo()
     if (!temporal.empty()) unlink(temporal.c_str());
 }
 
-bool FicheroNuevo::crear()
+bool FicheroNuevo::crear(mode_t permisos)
 {
-    fd = open(carpetaDe(ruta).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    fd = open(carpetaDe(ruta).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, permisos);
     if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd >= 0;
     // A file system without unnamed files.
     const std::string nombre = nombreTemporal(ruta, marca);
-    fd = open(nombre.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    fd = open(nombre.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permisos);
     if (fd < 0) return false;
     temporal = nombre;
     return true;

@@ -9,6 +9,8 @@
 // instant leaves at most one such file per name, which the next save of the
 // name takes away.
 
+#include <sys/types.h>
+
 #include <string>
 
 // The hidden name for the new file of ruta, in ruta's folder:
@@ -39,9 +41,10 @@ public:
     FicheroNuevo(const FicheroNuevo&) = delete;
     FicheroNuevo& operator=(const FicheroNuevo&) = delete;
 
-    // Makes the file, empty, as the person; false, with errno set, when the
-    // folder takes no new file.
-    bool crear();
+    // Makes the file, empty, as the person, with no permission beyond
+    // permisos and those the umask or the folder's default access list leave
+    // of them; false, with errno set, when the folder takes no new file.
+    bool crear(mode_t permisos);
     // The open file, to be written.
     int descriptor() const { return fd; }
     // Puts the file under its name: beside nothing (false with EEXIST if a

@@ -14,6 +14,10 @@
 
 namespace {
 
+// The permissions asked for a file where there was none, as any program asks:
+// the umask or the folder's default access list take from them.
+constexpr mode_t PERMISOS_NUEVO = 0666;
+
 // The largest file that is overwritten in place, its old bytes kept in memory meanwhile.
 constexpr std::size_t MAX_BYTES_RESPALDO = std::size_t(64) << 20;
 
@@ -67,7 +71,7 @@ bool crearFichero(const std::string& ruta, const std::vector<std::uint8_t>& dato
                   std::string& error, bool& danado)
 {
     FicheroNuevo nuevo(ruta, como.marca);
-    if (!nuevo.crear()) {
+    if (!nuevo.crear(PERMISOS_NUEVO)) {
         error = "no se puede crear el fichero (" + causa(errno) + ")";
         return false;
     }
@@ -90,19 +94,23 @@ bool crearFichero(const std::string& ruta, const std::vector<std::uint8_t>& dato
 enum class Sustitucion { HECHA, FALLIDA, NO_CONVIENE, SIN_CONFIRMAR };
 
 // Replaces the file at destino, open as viejo, by a new one with the same
-// mode, owner, group and extended attributes (its access list among them).
+// mode, owner, group and extended attributes (its access list among them),
+// which it has before it holds any of the new contents.
 // NO_CONVIENE, with nothing changed, when the folder takes no new file, the
-// temporary name is taken by something not the program's, or the owner or an
-// attribute cannot be kept; FALLIDA, with the old file as it was, when the new
-// contents cannot be written; SIN_CONFIRMAR when the new file is in place but
-// the disc did not confirm its folder.
+// temporary name is taken by something not the program's, or the owner, an
+// attribute or the mode cannot be kept; FALLIDA, with the old file as it was,
+// when the new contents cannot be written; SIN_CONFIRMAR when the new file is
+// in place but the disc did not confirm its folder.
 Sustitucion sustituir(const Destino& destino, int viejo, const std::vector<std::uint8_t>& datos,
                       const ComoGuardar& como, std::string& error)
 {
     struct stat ocupado {};
     if (lstat(nombreTemporal(destino.ruta, como.marca).c_str(), &ocupado) == 0) return Sustitucion::NO_CONVIENE;
+    // Until it has the old file's owner, group and access list, the new file
+    // is open to its owner alone, and to no more than the old file's owner:
+    // where it has a name meanwhile, nobody else may open it.
     FicheroNuevo nuevo(destino.ruta, como.marca);
-    if (!nuevo.crear()) return Sustitucion::NO_CONVIENE;
+    if (!nuevo.crear(destino.info.st_mode & S_IRWXU)) return Sustitucion::NO_CONVIENE;
     const int fd = nuevo.descriptor();
     struct stat info {};
     if (fstat(fd, &info) != 0) return Sustitucion::NO_CONVIENE;
@@ -111,8 +119,10 @@ Sustitucion sustituir(const Destino& destino, int viejo, const std::vector<std::
         return Sustitucion::NO_CONVIENE;
     if (!copiarAtributos(viejo, fd)) return Sustitucion::NO_CONVIENE;
     // The mode after the owner, which clears the set-id bits, and after the
-    // access list, whose mask the mode's group bits are when it has one.
-    if (!ponerContenido(fd, datos) || fchmod(fd, destino.info.st_mode & 07777) != 0) {
+    // access list, whose mask the mode's group bits are when it has one; and
+    // before the contents, so that the sync puts it on the disc with them.
+    if (fchmod(fd, destino.info.st_mode & 07777) != 0) return Sustitucion::NO_CONVIENE;
+    if (!ponerContenido(fd, datos)) {
         error = "no se puede escribir el fichero (" + causa(errno) + ")";
         return Sustitucion::FALLIDA;
     }

@@ -35,7 +35,9 @@ struct ComoGuardar {
 // Refused with the file left as it was: a file the person may not write (a
 // read-only one), a folder, a pipe or a device, a link loop, such a planted
 // link. An existing file's extended attributes, its access list (ACL) among
-// them, go with it; where they cannot, it is overwritten in place. The
+// them, go with it; where they cannot, it is overwritten in place. At no
+// moment may the new file be opened by anyone the old one shut out (nor, where
+// there was none, by more than the umask lets any new file be). The
 // folder is synced before success is told, so that a power cut cannot undo
 // the save.
 // On failure returns false and error says why, in Spanish; no temporary file

@@ -35,29 +35,37 @@ std::size_t caracterImprimible(const std::string& texto, std::size_t i)
     return largo;
 }
 
+// The escape that shows the byte c.
+std::string escape(unsigned char c)
+{
+    if (c == '\t') return "\\t";
+    if (c == '\n') return "\\n";
+    if (c == '\r') return "\\r";
+    char e[5];
+    std::snprintf(e, sizeof e, "\\x%02x", c);
+    return e;
+}
+
 }  // namespace
 
 std::string textoMostrable(const std::string& texto)
 {
     std::string s;
+    std::size_t caracteres = 0;
     for (std::size_t i = 0; i < texto.size();) {
+        // The next character as it is shown, and how many it is on the screen.
+        std::string pieza;
+        std::size_t ancho = 1;
         if (const std::size_t largo = caracterImprimible(texto, i)) {
-            s.append(texto, i, largo);
+            pieza = texto.substr(i, largo);
             i += largo;
-            continue;
-        }
-        const unsigned char c = static_cast<unsigned char>(texto[i++]);
-        if (c == '\t') {
-            s += "\\t";
-        } else if (c == '\n') {
-            s += "\\n";
-        } else if (c == '\r') {
-            s += "\\r";
         } else {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02x", c);
-            s += escape;
+            pieza = escape(static_cast<unsigned char>(texto[i++]));
+            ancho = pieza.size();
         }
+        if (caracteres + ancho > MAX_CARACTERES_MOSTRADOS) return s + MARCA_RECORTADO;
+        s += pieza;
+        caracteres += ancho;
     }
     return s;
 }

@@ -3,6 +3,7 @@
 # on standard output and end with 0, or with 1 and a word on standard error
 # when their answer cannot be written; an unknown option or a second file gets
 # the usage line on standard error and code 2, and nothing on standard output.
+# A value echoed there has its control characters escaped and is cut when long.
 # Without a display the program says so in Spanish, naming the display, and
 # ends with 1.
 # Usage: e2e_opciones.sh <tablexo program> <its version>. Needs no display.
@@ -17,14 +18,15 @@ fallos=0
 
 # caso <code> <stdout> <stderr> <arguments...>: each output is compared whole
 # (trailing newlines aside) with what is given, or with a * pattern when it
-# starts with "~".
+# starts with "~"; standard error never holds an escape character.
 caso() {
   local codigo=$1 salida=$2 error=$3
   shift 3
   local obtenido=0 out err
   out=$(timeout 10 "$prog" "$@" 2>"$tmp/err" </dev/null) || obtenido=$?
   err=$(cat "$tmp/err")
-  if [ "$obtenido" -ne "$codigo" ] || ! coincide "$out" "$salida" || ! coincide "$err" "$error"; then
+  if [ "$obtenido" -ne "$codigo" ] || ! coincide "$out" "$salida" || ! coincide "$err" "$error" ||
+     [[ $err == *$'\e'* ]]; then
     echo "FALLO: tablexo $* -> código $obtenido
 --- salida:
 $out
@@ -35,6 +37,10 @@ $err" >&2
 }
 coincide() {
   if [ "${2:0:1}" = "~" ]; then [[ $1 == ${2:1} ]]; else [ "$1" = "$2" ]; fi
+}
+# repetir <character> <times>
+repetir() {
+  head -c "$2" /dev/zero | tr '\0' "$1"
 }
 
 ayuda='~Tablexo: Conecta 4, Tres en Raya y Otelo contra el ordenador.*Uso: tablexo \[OPCIÓN\] \[PARTIDA.jt2\]*--help *--version *'
@@ -59,6 +65,14 @@ caso 2 '' "~*opción desconocida «--escala»*" --escala 2
 # A control character in it reaches the terminal escaped.
 caso 2 '' "tablexo: la escala «\\x1b[2J\\r» no es un número del 1 al 3.
 $uso" $'--escala=\e[2J\r'
+# So in an unknown option or a second name, which would retitle the terminal
+# or clear it; and a long one is cut, saying so.
+caso 2 '' "tablexo: opción desconocida «--x\\x1b]0;t\\x07».
+$uso" $'--x\e]0;t\a'
+caso 2 '' "tablexo: solo se abre una partida a la vez, y sobra «b\\x1b[2J.jt2».
+$uso" a.jt2 $'b\e[2J.jt2'
+caso 2 '' "tablexo: opción desconocida «--$(repetir x 58)… (recortado)».
+$uso" "--$(repetir x 100000)"
 
 # An answer that cannot be written is no answer.
 for opcion in --help --version; do
@@ -103,6 +117,9 @@ for grande in 999999 9999999; do
 tablexo: no hay pantalla*"
 done
 TABLEXO_ESCALA=$'2\r' GDK_SCALE=9 sin_pantalla - 'tablexo: no hay pantalla*'
+TABLEXO_ESCALA=$(repetir 9 100000) sin_pantalla - "tablexo: TABLEXO_ESCALA=«$(repetir 9 60)… (recortado)» no es un número del 1 al 3; se usa la escala que anuncia el escritorio.
+tablexo: no hay pantalla*"
+sin_pantalla $':4242\e]0;t\a' 'tablexo: no se puede abrir la pantalla «:4242\\x1b\]0;t\\x07»*'
 
 [ "$fallos" -eq 0 ] || exit 1
 echo "e2e_opciones: bien"

@@ -21,6 +21,7 @@
 #include "ficheros/Causas.h"
 #include "ficheros/Guardado.h"
 #include "tests/comun/Ficheros.h"
+#include "tests/ficheros/LlamadasVigiladas.h"
 
 namespace {
 
@@ -168,6 +169,53 @@ TEST_F(Guardado, ASaveTheDiscDoesNotConfirmIsNotDone)
         EXPECT_TRUE(danado) << nombre;
         EXPECT_EQ(carpetasSincronizadas, std::vector<std::string>{fs::canonical(dir.camino()).string()}) << nombre;
     }
+}
+
+// Nobody who may not open the old file may open the new one, at any moment
+// of the save: where the system offers no unnamed files, the new file has a
+// hidden name while it is written, which anyone who may read the folder can
+// open and keep open. A file where there was none is no more open meanwhile
+// than the umask lets any new file be.
+TEST_F(Guardado, TheNewFileIsNeverMoreOpenThanTheOneItReplaces)
+{
+    const struct {
+        const char* nombre;
+        unsigned viejo;  // the mode of the file there, or 0 for none
+        mode_t mascara;  // the umask
+        unsigned permitido;
+    } casos[] = {
+        {"a.jt2", 0600, 022, 0600}, {"b.jt2", 0640, 022, 0640}, {"c.jt2", 0604, 022, 0604},
+        {"d.jt2", 0660, 0, 0660},   {"e.jt2", 0, 022, 0644},    {"f.jt2", 0, 077, 0600},
+    };
+    const bool negados = ficherosSinNombreNegados();
+    const mode_t mascara = umask(022);
+    for (const bool sinNombre : {false, true}) {
+        negarFicherosSinNombre(sinNombre);
+        const fs::path carpeta = dir / (sinNombre ? "sin-ficheros-sin-nombre" : "con-ficheros-sin-nombre");
+        fs::create_directory(carpeta);
+        const std::string prefijo = fs::canonical(carpeta).string() + "/";
+        for (const auto& c : casos) {
+            const std::string caso = std::string(c.nombre) + (sinNombre ? ", sin ficheros sin nombre" : "");
+            if (c.viejo) escribirViejo(carpeta / c.nombre, fs::perms(c.viejo));
+            umask(c.mascara);
+            escriturasVistas();
+            EXPECT_EQ(guardarEn(carpeta / c.nombre), "") << caso;
+            umask(022);
+            int vistas = 0;
+            for (const EscrituraVista& e : escriturasVistas()) {
+                if (e.ruta.compare(0, prefijo.size(), prefijo) != 0) continue;
+                ++vistas;
+                EXPECT_EQ(e.modo & ~c.permitido, 0u) << caso << ": " << e.ruta << " was written with mode 0"
+                                                     << std::oct << e.modo;
+            }
+            EXPECT_GT(vistas, 0) << caso << ": no write was seen";
+            struct stat info {};
+            EXPECT_EQ(stat((carpeta / c.nombre).c_str(), &info), 0) << caso;
+            EXPECT_EQ(info.st_mode & 07777, c.permitido) << caso;
+        }
+    }
+    umask(mascara);
+    negarFicherosSinNombre(negados);
 }
 
 // Saving as an ordinary user, whose permissions count as root's do not. Run by

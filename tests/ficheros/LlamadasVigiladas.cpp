@@ -1,0 +1,124 @@
+// The calls are defined with the C library's own signatures; the checked
+// variant of open that _FORTIFY_SOURCE declares would clash with them.
+#undef _FORTIFY_SOURCE
+
+#include "tests/ficheros/LlamadasVigiladas.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool negados = [] {
+    const char* valor = std::getenv("TABLEXO_SIN_FICHEROS_SIN_NOMBRE");
+    return valor && std::strcmp(valor, "1") == 0;
+}();
+
+std::vector<EscrituraVista>& vistas()
+{
+    static std::vector<EscrituraVista> v;
+    return v;
+}
+
+// The C library's definition of nombre, the one these stand before.
+template <typename F>
+F original(const char* nombre)
+{
+    void* f = dlsym(RTLD_NEXT, nombre);
+    if (!f) std::abort();
+    return reinterpret_cast<F>(f);
+}
+
+void anotar(int fd)
+{
+    const int codigo = errno;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        std::string ruta(4096, '\0');
+        const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), ruta.data(), ruta.size());
+        ruta.resize(n > 0 ? std::size_t(n) : 0);
+        vistas().push_back({ruta, unsigned(info.st_mode & 07777)});
+    }
+    errno = codigo;
+}
+
+// The mode argument, present when the flags create a file.
+mode_t modoDe(int flags, va_list argumentos)
+{
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(argumentos, unsigned)) : 0;
+}
+
+using Abrir = int (*)(const char*, int, ...);
+
+int abrir(Abrir abrirOriginal, const char* ruta, int flags, mode_t modo)
+{
+    if (negados && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return abrirOriginal(ruta, flags, modo);
+}
+
+}  // namespace
+
+void negarFicherosSinNombre(bool negar) { negados = negar; }
+bool ficherosSinNombreNegados() { return negados; }
+
+std::vector<EscrituraVista> escriturasVistas()
+{
+    std::vector<EscrituraVista> r;
+    r.swap(vistas());
+    return r;
+}
+
+extern "C" {
+
+int open(const char* ruta, int flags, ...)
+{
+    va_list argumentos;
+    va_start(argumentos, flags);
+    const mode_t modo = modoDe(flags, argumentos);
+    va_end(argumentos);
+    static const Abrir abrirOriginal = original<Abrir>("open");
+    return abrir(abrirOriginal, ruta, flags, modo);
+}
+
+int open64(const char* ruta, int flags, ...)
+{
+    va_list argumentos;
+    va_start(argumentos, flags);
+    const mode_t modo = modoDe(flags, argumentos);
+    va_end(argumentos);
+    static const Abrir abrirOriginal = original<Abrir>("open64");
+    return abrir(abrirOriginal, ruta, flags, modo);
+}
+
+ssize_t pwrite(int fd, const void* datos, size_t tamano, off_t desde)
+{
+    anotar(fd);
+    static const auto escribir = original<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    return escribir(fd, datos, tamano, desde);
+}
+
+ssize_t pwrite64(int fd, const void* datos, size_t tamano, off64_t desde)
+{
+    anotar(fd);
+    static const auto escribir = original<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+    return escribir(fd, datos, tamano, desde);
+}
+
+int fsync(int fd)
+{
+    anotar(fd);
+    static const auto sincronizar = original<int (*)(int)>("fsync");
+    return sincronizar(fd);
+}
+
+}  // extern "C"

@@ -1,0 +1,30 @@
+#ifndef TESTS_FICHEROS_LLAMADASVIGILADAS_H
+#define TESTS_FICHEROS_LLAMADASVIGILADAS_H
+
+// The system calls of a save, as the tests see them. The test program
+// defines open, open64, pwrite, pwrite64 and fsync itself, ahead of the C
+// library's, so the library under test is watched as it is, with no switch of
+// its own: open can refuse unnamed files (O_TMPFILE) as NFS and some FUSE file
+// systems do, and each write and sync of a regular file notes the file's mode
+// at that moment.
+
+#include <string>
+#include <vector>
+
+// Whether open refuses O_TMPFILE, with EOPNOTSUPP. At the start it does when
+// the environment has TABLEXO_SIN_FICHEROS_SIN_NOMBRE=1.
+void negarFicherosSinNombre(bool negar);
+bool ficherosSinNombreNegados();
+
+// A write or a sync of a regular file: the file's path (for an unnamed one,
+// its folder's followed by "/#inode (deleted)") and its mode's permission
+// bits when it was made.
+struct EscrituraVista {
+    std::string ruta;
+    unsigned modo;
+};
+
+// The writes and syncs seen since the last call.
+std::vector<EscrituraVista> escriturasVistas();
+
+#endif
