@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* DOMINIO_GTK = "gtk20";
 constexpr const char* LOCALE_NEUTRO = "C.UTF-8";
 
 bool esLocaleC(const char* nombre)
