@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "ficheros/Enteros.h"
+#include "ficheros/EscalasImagen.h"
 #include "ficheros/Lectura.h"
 
 namespace {
@@ -17,8 +18,9 @@ constexpr std::uint32_t CAMPOS_DE_BITS = 3;
 // every header, a full palette and a gap before the pixels.
 constexpr std::size_t MAX_BYTES_IMAGEN = std::size_t(LADO_MAXIMO_IMAGEN) * LADO_MAXIMO_IMAGEN * 4 + 65536;
 
-// The resolution written into the pictures the build draws: 96 dpi, in pixels per metre.
-constexpr std::uint32_t PIXELES_POR_METRO = 3780;
+// The resolution written into the pictures the build draws, in pixels per
+// metre (an inch is 254/10000 of one), rounded.
+constexpr std::uint32_t PIXELES_POR_METRO = (PIXELES_POR_PULGADA * 10000 + 127) / 254;
 
 // One colour channel of a 16- or 32-bit pixel: a run of set bits in the pixel.
 struct Canal {

@@ -34,6 +34,18 @@ public:
     bool ejecutar();
 
 private:
+    // What every implementation's ejecutar shares (platform/Dialogos.cpp).
+    // The folder the dialog opens in: that of the last file chosen in any of
+    // the program's dialogs (at first the working folder), or the nearest
+    // existing folder above it.
+    static std::string carpetaInicial();
+    // The name the dialog proposes: nombreFichero without its folder.
+    std::string nombrePropuesto() const;
+    // Takes elegido, the name the person chose, as nombreFichero, with the
+    // default extension as extensionPorDefecto says; the next dialog opens in
+    // its folder.
+    void tomarElegido(const std::string& elegido);
+
     Modo modo;
 };
 

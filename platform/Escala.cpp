@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double DPI_BASE = 96.0;
+constexpr double DPI_BASE = PIXELES_POR_PULGADA;
 // The dots per inch from which the factor would pass ESCALA_MAXIMA.
 constexpr double DPI_TOPE = DPI_BASE * (ESCALA_MAXIMA + 0.5);
 // Every number at or past it is out of every range here: a longer number is

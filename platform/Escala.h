@@ -3,17 +3,16 @@
 
 // How much larger the windows are drawn on a dense screen: a whole factor,
 // read from what the desktop announces, lowered until the windows fit the
-// screen. At 96 dots per inch the factor is 1 and every window is drawn at
-// the sizes the program gives; at factor n every size, position, font and
-// picture is n times larger. Nothing here asks the X server: the window
-// layer hands over what it read.
+// screen. At PIXELES_POR_PULGADA the factor is 1 and every window is drawn
+// at the sizes the program gives; at factor n every size, position, font and
+// picture is n times larger, up to ESCALA_MAXIMA, the pictures' largest
+// factor. Nothing here asks the X server: the window layer hands over what it
+// read.
 
 #include <string>
 #include <vector>
 
-// The largest factor: the windows are drawn up to it, and the piece pictures
-// are drawn at every factor up to it.
-constexpr int ESCALA_MAXIMA = 3;
+#include "ficheros/EscalasImagen.h"
 
 // A size in pixels.
 struct Medida {
@@ -41,8 +40,9 @@ double leerDpi(const std::string& texto);
 // they announce none or one that cannot be read.
 double dpiDeRecursos(const std::string& recursos);
 
-// The factor for a screen announced at dpi dots per inch: dpi / 96 rounded to
-// the nearest, halves up (2 from 144, 3 from 240), from 1 to ESCALA_MAXIMA.
+// The factor for a screen announced at dpi dots per inch: dpi /
+// PIXELES_POR_PULGADA rounded to the nearest, halves up (2 from 144, 3 from
+// 240), from 1 to ESCALA_MAXIMA.
 int escalaDeDpi(double dpi);
 
 // The largest factor from 1 to escala at which a window of size ventana at

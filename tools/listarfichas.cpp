@@ -1,11 +1,11 @@
 // Writes the names of the piece pictures on standard output, one a line: the
-// catalogue's, then each again at every larger size up to the windows' largest
-// factor. The build asks it while it is configured, to know what it draws and
+// catalogue's, then each again at every larger size up to the largest factor.
+// The build asks it while it is configured, to know what it draws and
 // installs; the drawing program refuses a list that is not what it draws.
 
 #include <iostream>
 
-#include "platform/Escala.h"
+#include "ficheros/EscalasImagen.h"
 #include "views/CatalogoFichas.h"
 
 int main()

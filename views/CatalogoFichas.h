@@ -5,7 +5,7 @@
 // which the views load, the build draws and installs, and the manual names.
 // Each picture is a square of its game's cell side. For dense screens each is
 // also drawn 2 to ESCALA_MAXIMA times as large, in a file named after it
-// ("fichaA@2x.bmp"). This header and the factor's need nothing but the
+// ("fichaA@2x.bmp"). This header and the factors' need nothing but the
 // standard library, so the program that draws the pictures uses them without
 // any window library, and lists them for the build.
 
@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/Escala.h"
+#include "ficheros/EscalasImagen.h"
 
 // The positions of the pictures in each game's set.
 enum ImagenFicha : std::size_t { IMAGEN_A = 0, IMAGEN_B = 1, IMAGEN_N = 2, IMAGEN_PASAR = 3 };

@@ -52,9 +52,6 @@ void ponerIcono(const std::vector<ImagenIcono>& icono)
     Fl_Window::default_icons(tamanos.data(), static_cast<int>(tamanos.size()));
 }
 
-// FLTK's own normal font size, at factor 1.
-constexpr Fl_Fontsize TAMANO_NORMAL = 14;
-
 }  // namespace
 
 Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono> icono)
@@ -66,7 +63,7 @@ Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono> icono)
     // On a dense screen FLTK's normal size is the factor's: every widget FLTK
     // makes takes it for its texts (its own chooser, boxes and tooltips among
     // them), and an open menu keeps room by it for a submenu's arrow.
-    FL_NORMAL_SIZE = TAMANO_NORMAL * escalaPantalla();
+    FL_NORMAL_SIZE = TAMANO_LETRA * escalaPantalla();
 }
 
 Aplicacion::~Aplicacion() { procesarPendientes(); }

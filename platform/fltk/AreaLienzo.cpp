@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <map>
 
+#include "ficheros/EscalasImagen.h"
 #include "ficheros/Imagen.h"
 
 namespace {
 
 constexpr int PUNTOS_POR_PULGADA = 72;
-constexpr int PIXELES_POR_PULGADA = 96;
 
 void ponerColor(Color c)
 {

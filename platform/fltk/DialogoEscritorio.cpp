@@ -37,8 +37,8 @@ namespace {
 // "_" that marks its access key.
 std::string textoDeGtk(const char* msgid)
 {
-    bind_textdomain_codeset("gtk20", "UTF-8");
-    std::string t = dgettext("gtk20", msgid);
+    bind_textdomain_codeset(DOMINIO_GTK, "UTF-8");
+    std::string t = dgettext(DOMINIO_GTK, msgid);
     const std::string::size_type contexto = t.find('\004');
     if (contexto != std::string::npos) t.erase(0, contexto + 1);  // untranslated: the bare msgid
     t.erase(std::remove(t.begin(), t.end(), '_'), t.end());

@@ -1,14 +1,13 @@
 // The open and save dialogs: the desktop's own where it can show
 // (DialogoEscritorio), FLTK's chooser with its name field mended elsewhere
-// (SelectorEnmendado). Either way a typed name without extension gets the
-// default one, and the next dialog opens in the folder of the last file chosen,
-// proposing the name it chose last.
+// (SelectorEnmendado). Either way it opens where every implementation opens,
+// proposes what it proposes and takes the name chosen as it takes it
+// (platform/Dialogos.cpp).
 
 #include <cctype>
 #include <string>
 #include <vector>
 
-#include "ficheros/Rutas.h"
 #include "platform/Dialogos.h"
 #include "platform/fltk/DialogoEscritorio.h"
 #include "platform/fltk/enmiendas/SelectorEnmendado.h"
@@ -90,29 +89,19 @@ std::string filtroNativo(const std::vector<Filtro>& filtros)
     return r;
 }
 
-// The folder of the last file chosen, where the next dialog opens.
-std::string& ultimaCarpeta()
-{
-    static std::string carpeta = carpetaActual();
-    return carpeta;
-}
-
 }  // namespace
 
 bool DialogoFichero::ejecutar()
 {
     const bool guardar = modo == Modo::GUARDAR;
     const std::vector<Filtro> filtros = leerFiltro(filtro);
-    const std::string carpeta = carpetaExistente(ultimaCarpeta());
-    const std::string propuesto = nombreSinCarpeta(nombreFichero);
+    const std::string carpeta = carpetaInicial();
+    const std::string propuesto = nombrePropuesto();
     std::string elegido;
     const bool hay = hayDialogoDelEscritorio()
                          ? elegirEnEscritorio(guardar, filtroNativo(filtros), carpeta, propuesto, elegido)
                          : elegirEnSelectorFltk(guardar, filtroSelector(filtros), carpeta, propuesto, elegido);
     if (!hay || elegido.empty()) return false;
-    // A name saved to always gets the default extension when it has none, so
-    // that a match never lands on a file of another kind that shares its name.
-    nombreFichero = guardar ? conExtension(elegido, extensionPorDefecto) : nombreParaAbrir(elegido, extensionPorDefecto);
-    ultimaCarpeta() = carpetaDe(nombreFichero);
+    tomarElegido(elegido);
     return true;
 }

@@ -26,8 +26,6 @@ namespace {
 
 Fl_Window* enCurso = nullptr;
 
-constexpr int TAMANO_MENU = 14;  // the bar's font, FLTK's normal size
-
 // The canvas's unit for a length of v screen pixels, rounded down (also below 0).
 int enUnidades(int v, int escala)
 {
@@ -199,7 +197,7 @@ Formulario::Formulario(int ancho, int alto) : impl(new Impl)
     impl->ventana->xclass(Aplicacion::nombre().c_str());
     impl->barra = new BarraMenu(0, 0, w, menu);
     // The bar's font, and with it the open menus' (their items take the bar's size).
-    impl->barra->textsize(impl->px(TAMANO_MENU));
+    impl->barra->textsize(impl->px(TAMANO_LETRA));
     impl->area = new AreaCliente(*this, 0, menu, w, h, impl->escala);
     impl->ventana->end();
     impl->ventana->resizable(nullptr);

@@ -10,6 +10,10 @@
 class Fl_Window;
 class Formulario;
 
+// The size of the texts in the windows, their menus and the boxes at factor
+// 1, in pixels: FLTK's own normal size.
+constexpr int TAMANO_LETRA = 14;
+
 // Runs manejador through Aplicacion::despachar as a handler of ventana's event.
 void despacharEn(Fl_Window* ventana, const std::function<void()>& manejador);
 

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr Fl_Font FUENTE = FL_HELVETICA;
-constexpr int TAMANO = 14;
+constexpr int TAMANO = TAMANO_LETRA;
 constexpr int ANCHO_TEXTO_MAXIMO = 440;
 constexpr int ANCHO_TEXTO_MINIMO = 200;
 constexpr int MARGEN_PANTALLA = 40;  // room kept for the window manager's frame

@@ -141,6 +141,10 @@ dialogo() { visibles --name "^$1\$" | head -n1; }
 hay_dialogo() { [ -n "$(dialogo "$1")" ]; }
 no_hay_dialogo() { [ -z "$(dialogo "$1")" ]; }
 
+# The height of a window's menu bar at factor 1, between the top of what
+# geometria reports and the board (ALTO_BARRA_MENU in platform/fltk/).
+ALTO_BARRA_MENU=25
+
 geometria() { # <window>: "x y width height" of its client area on the screen
   # (xdotool's getwindowgeometry counts a window manager's frame twice)
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
@@ -373,7 +377,7 @@ leer_colores() {
 tablero() {
   local x0 y0 ancho alto formato="" f c n=${2:-1}
   read -r x0 y0 ancho alto < <(geometria "$1")
-  y0=$((y0 + 25 * n))   # the menu bar sits above the client area
+  y0=$((y0 + ALTO_BARRA_MENU * n))   # the menu bar sits above the client area
   for f in 0 1 2 3 4 5; do
     for c in 0 1 2 3 4 5 6 7; do formato+="%[pixel:p{$((x0 + n * (50 * c + 25))),$((y0 + n * (50 * f + 25))))}] "; done
     formato+=$'\n'
@@ -391,7 +395,7 @@ tablero_legible() { [ "$(fichas "$1" '?')" -eq 0 ]; }
 soltar() {
   local x0 y0 _
   read -r x0 y0 _ < <(geometria "$1")
-  xdotool mousemove $((x0 + 50 * $2 + 25)) $((y0 + 25 + 60)) click 1
+  xdotool mousemove $((x0 + 50 * $2 + 25)) $((y0 + ALTO_BARRA_MENU + 60)) click 1
 }
 # columna_libre <window>: the first column whose bottom cell is empty.
 columna_libre() { awk -v s="$(tablero "$1" | tail -n1)" 'BEGIN { print index(s, ".") - 1 }'; }

@@ -90,8 +90,8 @@ menu_dibujado() {
 
 # barra_dibujada: the bar shows its five titles; their runs of ink in titulos.
 barra_dibujada() {
-  captura_de "$tmp/barra.png" "$x0" "$y0" "$ancho" $((25 * n))
-  tinta "$tmp/barra.png" $((3 * n)) $((3 * n)) $((ancho - 3 * n)) $((22 * n)) >"$tmp/tinta"
+  captura_de "$tmp/barra.png" "$x0" "$y0" "$ancho" $((ALTO_BARRA_MENU * n))
+  tinta "$tmp/barra.png" $((3 * n)) $((3 * n)) $((ancho - 3 * n)) $(((ALTO_BARRA_MENU - 3) * n)) >"$tmp/tinta"
   mapfile -t titulos < <(tramos 1 $((8 * n)) <"$tmp/tinta")
   [ "${#titulos[@]}" -eq 5 ]
 }

@@ -45,7 +45,7 @@ vacioLado=$(color3 3RN.bmp 108 75)
 tres() {
   local x0 y0 formato="" f c
   read -r x0 y0 _ < <(geometria "$1")
-  y0=$((y0 + 25))
+  y0=$((y0 + ALTO_BARRA_MENU))
   for f in 0 1 2; do
     for c in 0 1 2; do
       formato+="%[pixel:p{$((x0 + 150 * c + 75)),$((y0 + 150 * f + 75))}] %[pixel:p{$((x0 + 150 * c + 108)),$((y0 + 150 * f + 75))}] "
@@ -144,7 +144,7 @@ arrancar
 conecta4_aleatorio "$W"
 esperar "el tablero" 10 tiene_fichas "$W" 0 0
 read -r x0 y0 _ < <(geometria "$W")
-y0=$((y0 + 25))
+y0=$((y0 + ALTO_BARRA_MENU))
 # pixel <x> <y>: the colour at that point of the client area.
 pixel() { xwd -root -silent | /usr/bin/convert xwd:- -format "%[pixel:p{$((x0 + $1)),$((y0 + $2))}]" info:; }
 pixel_es() { [ "$(pixel "$1" "$2")" = "$3" ]; }

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr const char* DOMINIO_GTK = "gtk20";
 constexpr const char* LOCALE_ESPANOL = "es_ES.UTF-8";
 // Where the C library keeps the C.UTF-8 locale's data on Debian.
 constexpr const char* DATOS_C_UTF8 = "/usr/lib/locale/C.utf8";

@@ -3,6 +3,9 @@
 
 // The desktop's dialog in the program's language.
 
+// The gettext domain of GTK 2's texts, its own dialog's among them.
+constexpr const char* DOMINIO_GTK = "gtk20";
+
 // Asks for GTK's texts in Spanish, where its Spanish catalogue is
 // installed, whatever the desktop's language: to be called before GTK loads.
 void pedirGtkEnEspanol();

@@ -1,5 +1,5 @@
-// The window manager's frame, which FLTK 1.3 does not report: read from the
-// _NET_FRAME_EXTENTS property that the manager puts on a framed window.
+// The window manager's frame, side by side: read from the _NET_FRAME_EXTENTS
+// property that the manager puts on a framed window.
 
 #include "platform/fltk/x11/MarcoX11.h"
 

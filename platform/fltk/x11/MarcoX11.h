@@ -1,7 +1,10 @@
 #ifndef PLATFORM_FLTK_X11_MARCOX11_H
 #define PLATFORM_FLTK_X11_MARCOX11_H
 
-// The window manager's frame around a window, which FLTK 1.3 does not report.
+// The window manager's frame around a window, side by side. FLTK 1.3 gives
+// only the framed window's whole size (decorated_w, decorated_h), not how
+// the frame divides among the sides: where the client area lies inside it,
+// which putting one window's frame over another's needs.
 
 class Fl_Window;
 

@@ -8,7 +8,6 @@
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Formulario.h"
-#include "ficheros/Rutas.h"
 #include "tests/platform/simulada/LienzoGrabador.h"
 #include "tests/platform/simulada/Simulacion.h"
 
@@ -123,13 +122,14 @@ void pausar(int ms) { registrar(Suceso::Tipo::PAUSA, "", ms); }
 bool DialogoFichero::ejecutar()
 {
     registrar(Suceso::Tipo::DIALOGO, filtro + "\n" + extensionPorDefecto);
+    estado().sucesos.back().carpeta = carpetaInicial();
+    estado().sucesos.back().propuesto = nombrePropuesto();
     std::deque<std::optional<std::string>>& respuestas = estado().respuestas;
     if (respuestas.empty()) return false;
     const std::optional<std::string> respuesta = respuestas.front();
     respuestas.pop_front();
     if (!respuesta) return false;
-    nombreFichero = modo == Modo::GUARDAR ? conExtension(*respuesta, extensionPorDefecto)
-                                          : nombreParaAbrir(*respuesta, extensionPorDefecto);
+    tomarElegido(*respuesta);
     return true;
 }
 

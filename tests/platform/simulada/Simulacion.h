@@ -19,6 +19,9 @@ struct Suceso {
     Tipo tipo;
     std::string texto;  // the message; for a dialog its filter and default extension
     int ms = 0;         // the length of a pause
+    // For a dialog: the folder it opens in and the name it proposes.
+    std::string carpeta = "";
+    std::string propuesto = "";
 };
 
 namespace simulacion {
