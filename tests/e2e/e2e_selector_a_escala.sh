@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # FLTK's chooser, the program's fallback, at factors 1 and 2 on a display of
-# its own. It opens centred over its window. Its name field never shows the
+# its own. It opens centred over its window, a dialog of it for the window
+# manager. Its name field never shows the
 # folder's path: it is empty at first, then holds the name chosen last,
 # which Return alone takes. Its box for a new folder's name and its box for
 # the favourite folders open centred over it, and at factor 2 are twice as
@@ -17,16 +18,6 @@ command -v tesseract >/dev/null || fallo "falta tesseract (tesseract-ocr, tesser
 pantalla_propia 3840x2160
 instalar
 export TABLEXO_DIALOGO_FLTK=1
-
-# centrada_sobre <box> <window>: their client areas share their centre, within 2 pixels.
-centrada_sobre() {
-  local x y w h cx cy
-  read -r x y w h < <(geometria "$1")
-  cx=$((x + w / 2)) cy=$((y + h / 2))
-  read -r x y w h < <(geometria "$2")
-  cx=$((cx - x - w / 2)) cy=$((cy - y - h / 2))
-  [ "${cx#-}" -le 2 ] && [ "${cy#-}" -le 2 ]
-}
 
 # se_lee <window> <word>: the window's text, read into texto, holds the word.
 se_lee() {
@@ -69,6 +60,7 @@ for n in 1 2; do
 
   abrir_guardar
   esperar "el selector sobre su ventana" 10 centrada_sobre "$D" "$W"
+  dialogo_de "$D" "$W" "el selector"
   tamano[selector@$n]=$(geometria "$D" | cut -d' ' -f3-)
   esperar "el selector dibujado" 15 se_lee "$D" "Mostrar"
   ! dice "$texto" "trabajo" || fallo "el nombre muestra la carpeta: $texto"
@@ -87,6 +79,7 @@ for n in 1 2; do
   # A file's name cannot become a folder's: the reason in a box.
   carpeta_nueva
   esperar "la caja sobre el selector" 10 centrada_sobre "$C" "$D"
+  dialogo_de "$C" "$D" "la caja de la carpeta nueva"
   tamano[carpeta@$n]=$(geometria "$C" | cut -d' ' -f3-)
   escribir_en "$C" "uno.jt2"
   esperar "el mensaje de la carpeta que no se crea" 10 hay_mensaje

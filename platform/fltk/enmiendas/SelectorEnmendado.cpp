@@ -8,7 +8,8 @@
 // folder, and a file's whole path when one is clicked: the field holds the
 // name the dialog proposes, or what the person typed, and a clicked file's
 // name alone. And it opens centred on the mouse pointer, which on a menu
-// item leaves it up and to the left of its window: it goes over its window.
+// item leaves it up and to the left of its window: it goes over its window,
+// as a dialog of it.
 //
 // FLTK 1.3 lays the chooser out in fixed pixels. On a dense screen every one
 // of its widgets, and those of its box for the favourite folders, is placed
@@ -33,6 +34,7 @@
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 #include "platform/fltk/enmiendas/CarpetaNuevaEnSelector.h"
 #include "platform/fltk/enmiendas/SitioALasEtiquetas.h"
+#include "platform/fltk/x11/VentanaDeDialogoX11.h"
 
 namespace {
 
@@ -173,6 +175,13 @@ void alElegirFavorito(Fl_Widget* w, void* datos)
     colocarSobre(*caja, s.ventana);
 }
 
+// The chooser shown as a dialog of dueno's.
+void mostrarSelector(Fl_File_Chooser& dialogo, Fl_Window* dueno)
+{
+    if (Fl_Window* ventana = dialogo.newButton->top_window()) mostrarComoDialogo(*ventana, dueno);
+    dialogo.show();
+}
+
 void alEscribirNombre(Fl_Widget* w, void* datos)
 {
     SelectorEnmendado& s = *static_cast<SelectorEnmendado*>(datos);
@@ -207,7 +216,7 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
     const int n = escalaPantalla();
     if (n > 1 && dialogo.newButton->window()) ampliar(dialogo.newButton->window(), n);
     pedirCarpetaNuevaEnCajaPropia(dialogo);
-    dialogo.show();
+    mostrarSelector(dialogo, dueno);
     SelectorEnmendado s{&dialogo, ventanaDe(titulo)};
     if (s.ventana) colocarSobre(*s.ventana, dueno);
     dejarSitioALasEtiquetas(s.ventana);  // "Mostrar:"
@@ -233,7 +242,7 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
         if (!esCarpeta(elegido)) return true;
         // A folder accepted with the button: the chooser goes into it and stays open.
         dialogo.directory(elegido.c_str());
-        dialogo.show();
+        mostrarSelector(dialogo, dueno);
         if (s.ventana) colocarSobre(*s.ventana, dueno);
     }
 }
