@@ -9,7 +9,8 @@
 // name the dialog proposes, or what the person typed, and a clicked file's
 // name alone. And it opens centred on the mouse pointer, which on a menu
 // item leaves it up and to the left of its window: it goes over its window,
-// as a dialog of it.
+// as a dialog of it. Once a new folder is made, or not, the keyboard goes
+// back to the name field, which FLTK leaves to the button.
 //
 // FLTK 1.3 lays the chooser out in fixed pixels. On a dense screen every one
 // of its widgets, and those of its box for the favourite folders, is placed
@@ -117,6 +118,9 @@ struct SelectorEnmendado {
     Fl_Callback* favoritos = nullptr;
     void* datosFavoritos = nullptr;
     bool favoritosAmpliados = false;
+    // The new folder button's own callback.
+    Fl_Callback* carpetaNueva = nullptr;
+    void* datosCarpetaNueva = nullptr;
 };
 
 // The button takes a name only when there is one.
@@ -182,6 +186,16 @@ void mostrarSelector(Fl_File_Chooser& dialogo, Fl_Window* dueno)
     dialogo.show();
 }
 
+// The button for a new folder, then the keyboard back in the name field,
+// where the person goes on typing: FLTK leaves it on the button, where the
+// letters typed go nowhere and Space makes another folder.
+void alPulsarCarpetaNueva(Fl_Widget* w, void* datos)
+{
+    SelectorEnmendado& s = *static_cast<SelectorEnmendado*>(datos);
+    if (s.carpetaNueva) s.carpetaNueva(w, s.datosCarpetaNueva);
+    if (s.campo && s.ventana && s.ventana->shown()) s.campo->take_focus();
+}
+
 void alEscribirNombre(Fl_Widget* w, void* datos)
 {
     SelectorEnmendado& s = *static_cast<SelectorEnmendado*>(datos);
@@ -231,6 +245,11 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
         s.favoritos = favoritos->callback();
         s.datosFavoritos = favoritos->user_data();
         favoritos->callback(alElegirFavorito, &s);
+    }
+    if (s.campo) {
+        s.carpetaNueva = dialogo.newButton->callback();
+        s.datosCarpetaNueva = dialogo.newButton->user_data();
+        dialogo.newButton->callback(alPulsarCarpetaNueva, &s);
     }
     for (;;) {
         while (dialogo.shown()) {
