@@ -33,6 +33,7 @@
 #include "ficheros/Rutas.h"
 #include "platform/Pantalla.h"
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
+#include "platform/fltk/enmiendas/CarpetaEnSelector.h"
 #include "platform/fltk/enmiendas/CarpetaNuevaEnSelector.h"
 #include "platform/fltk/enmiendas/SitioALasEtiquetas.h"
 #include "platform/fltk/x11/VentanaDeDialogoX11.h"
@@ -227,6 +228,7 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
                             guardar ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE, titulo);
     dialogo.preview(0);
     dialogo.ok_label(guardar ? "Guardar" : "Abrir");
+    mostrarCarpetaEnSelector(dialogo);
     const int n = escalaPantalla();
     if (n > 1 && dialogo.newButton->window()) ampliar(dialogo.newButton->window(), n);
     pedirCarpetaNuevaEnCajaPropia(dialogo);
