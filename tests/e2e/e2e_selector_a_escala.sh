@@ -6,7 +6,7 @@
 # name chosen last, which Return alone takes. Its box for a new folder's name
 # and its box for the favourite folders open centred over it, and at factor 2
 # are twice as large as at factor 1, measured in the same run, as the chooser
-# is. A new folder is made and the chooser goes into it, with the keyboard
+# and the icon of its button for a new folder are. A new folder is made and the chooser goes into it, with the keyboard
 # back in the name field; a name that cannot be made a folder is told in a
 # message box.
 # Usage: e2e_selector_a_escala.sh <build dir>. Starts its own display; needs
@@ -42,6 +42,16 @@ linea_dice() { # <word>: the folder line, read into linea, holds the word
   dice "$linea" "$1"
 }
 nombre_del_selector() { franja "$D" 325 35; }
+
+# icono_carpeta_nueva: "width height" of what is drawn inside the button for
+# a new folder, at the top right of the chooser (25 x 25 at 455, 10 at
+# factor 1), its face and edges left out: the icon.
+icono_carpeta_nueva() {
+  local x y _
+  read -r x y _ < <(geometria "$D")
+  xwd -root -silent | /usr/bin/convert xwd:- -crop "$((19 * n))x$((19 * n))+$((x + 458 * n))+$((y + 13 * n))" +repage \
+    -fuzz 10% -trim -format '%w %h' info:
+}
 
 # A menu of the program is open: a window of its own, without a frame.
 hay_menu_abierto() { [ -n "$(ventanas_nuevas "$W")" ]; }
@@ -82,6 +92,7 @@ for n in 1 2; do
   dialogo_de "$D" "$W" "el selector"
   tamano[selector@$n]=$(geometria "$D" | cut -d' ' -f3-)
   esperar "el selector dibujado" 15 se_lee "$D" "Mostrar"
+  tamano[icono@$n]=$(icono_carpeta_nueva)
   esperar "la línea de la carpeta" 10 linea_dice "trabajo"
   dice "$linea" "Carpeta:" || fallo "la línea de la carpeta dice: $linea"
   ! dice "$(nombre_del_selector)" "trabajo" || fallo "el nombre muestra la carpeta: $(nombre_del_selector)"
@@ -138,9 +149,10 @@ for n in 1 2; do
   terminar cerrar_con_el_gestor "$W"
 done
 
-# Twice as large at factor 2, within a few pixels.
+# Twice as large at factor 2, within a few pixels: the boxes and the icon of
+# the button for a new folder.
 contexto=""
-for caja in selector carpeta favoritos; do
+for caja in selector carpeta favoritos icono; do
   read -r a1 h1 <<<"${tamano[$caja@1]}"
   read -r a2 h2 <<<"${tamano[$caja@2]}"
   da=$((a2 - 2 * a1)) dh=$((h2 - 2 * h1))

@@ -35,6 +35,7 @@
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 #include "platform/fltk/enmiendas/CarpetaEnSelector.h"
 #include "platform/fltk/enmiendas/CarpetaNuevaEnSelector.h"
+#include "platform/fltk/enmiendas/IconosDelSelectorAEscala.h"
 #include "platform/fltk/enmiendas/SitioALasEtiquetas.h"
 #include "platform/fltk/x11/VentanaDeDialogoX11.h"
 
@@ -231,6 +232,7 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
     mostrarCarpetaEnSelector(dialogo);
     const int n = escalaPantalla();
     if (n > 1 && dialogo.newButton->window()) ampliar(dialogo.newButton->window(), n);
+    ponerIconosDelSelectorAEscala(dialogo);
     pedirCarpetaNuevaEnCajaPropia(dialogo);
     mostrarSelector(dialogo, dueno);
     SelectorEnmendado s{&dialogo, ventanaDe(titulo)};
