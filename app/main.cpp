@@ -128,7 +128,7 @@ int fallarAlIniciar(const std::string& mensaje)
     std::cerr << mensaje << '\n';
     if (abrirPantalla()) {
         Aplicacion aplicacion(NOMBRE, iconoTablexo());
-        mostrarMensaje(mensaje);
+        mostrarFallo(mensaje);
     }
     return 1;
 }

@@ -453,8 +453,8 @@ void TForm1::Guardar1Click()
     std::string error;
     bool danado = false;
     if (!escribirFicheroSeguro(nombreFichero, codificarPartida(partidaActual()), como, error, &danado)) {
-        mostrarMensaje("No se ha podido guardar la partida en «" + nombreFichero + "»: " + error + "." +
-                       (danado ? "" : " El fichero que hubiera con ese nombre sigue como estaba."));
+        mostrarFallo("No se ha podido guardar la partida en «" + nombreFichero + "»: " + error + "." +
+                     (danado ? "" : " El fichero que hubiera con ese nombre sigue como estaba."));
     }
 }
 
@@ -469,12 +469,12 @@ void TForm1::cargarPartida(const std::string& fichero)
     std::vector<std::uint8_t> datos;
     std::string error;
     if (!leerFichero(fichero, MAX_BYTES_PARTIDA, "una partida guardada", datos, error)) {
-        mostrarMensaje("No se ha podido cargar la partida de «" + fichero + "»: " + error + ".");
+        mostrarFallo("No se ha podido cargar la partida de «" + fichero + "»: " + error + ".");
         return;
     }
     const LecturaPartida lectura = leerPartida(datos);
     if (!lectura.aceptada) {
-        mostrarMensaje("«" + fichero + "» no es una partida guardada válida: " + lectura.motivo + ".");
+        mostrarFallo("«" + fichero + "» no es una partida guardada válida: " + lectura.motivo + ".");
         return;
     }
     reproducirPartida(lectura.partida, fichero);

@@ -72,6 +72,6 @@ void Aplicacion::despachar(const std::function<void()>& manejador)
     try {
         manejador();
     } catch (...) {
-        mostrarMensaje(textoDeError(std::current_exception()));
+        mostrarFallo(textoDeError(std::current_exception()));
     }
 }

@@ -5,8 +5,14 @@
 
 #include <string>
 
-// Shows texto in a modal box with an "Aceptar" button and waits for it.
+// Shows texto in a modal box with an "Aceptar" button and waits for it. A
+// window that is closing says nothing more: the box is not shown while its
+// close (or the main window's) waits to be carried out.
 void mostrarMensaje(const std::string& texto);
+// The same box for the news that something the person asked for has failed
+// (a match not saved, a file not read): shown even while the window is
+// closing, before it closes, since nothing else would tell it.
+void mostrarFallo(const std::string& texto);
 
 // A modal chooser of one file name.
 class DialogoFichero {

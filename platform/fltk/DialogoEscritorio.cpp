@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 #include "platform/fltk/enmiendas/CierresEnDialogoGtk.h"
+#include "platform/fltk/enmiendas/DialogoGtkSobreSuVentana.h"
 #include "platform/fltk/enmiendas/DialogoEnEspanol.h"
 
 bool hayDialogoDelEscritorio()
@@ -77,6 +79,7 @@ bool elegirEnEscritorio(bool guardar, const std::string& filtro, const std::stri
     if (guardar && !nombre.empty()) dialogo.preset_file(nombre.c_str());
     dialogo.options(guardar ? Fl_Native_File_Chooser::NEW_FOLDER : 0);  // never asks before overwriting
     const CierresEnDialogoGtk cierres;  // a close asked meanwhile is carried out once it has gone
+    const DialogoGtkSobreSuVentana sobre(duenoDeLaCaja());
     if (dialogo.show() != 0 || !dialogo.filename() || !*dialogo.filename()) return false;
     elegido = dialogo.filename();
     return true;

@@ -126,14 +126,9 @@ void cerrarCaja(Fl_Widget* w, void*)
     caja->hide();
 }
 
-}  // namespace
-
-void mostrarMensaje(const std::string& texto)
+// The box itself, whether a close waits or not.
+void mostrarCaja(const std::string& texto)
 {
-    fl_open_display();
-    // A window closed while it blocked says nothing more.
-    recogerCierresPedidos();
-    if (cierrePendiente(ventanaEnCurso())) return;
     const Medidas m(escalaPantalla());
     Fl_Window* dueno = duenoDeLaCaja();
     int px = 0, py = 0, pw = 0, ph = 0;
@@ -170,4 +165,22 @@ void mostrarMensaje(const std::string& texto)
     Fl_Group::current(actual);
     caja.callback(cerrarCaja);  // the close box and Escape
     mostrarCajaModal(caja, dueno, *aceptar);
+}
+
+}  // namespace
+
+void mostrarMensaje(const std::string& texto)
+{
+    fl_open_display();
+    // A window closed while it blocked says nothing more.
+    recogerCierresPedidos();
+    if (cierrePendiente(ventanaEnCurso())) return;
+    mostrarCaja(texto);
+}
+
+void mostrarFallo(const std::string& texto)
+{
+    fl_open_display();
+    // Its close, kept meanwhile, is carried out once the box is gone.
+    mostrarCaja(texto);
 }

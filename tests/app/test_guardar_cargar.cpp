@@ -327,7 +327,7 @@ TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
         alarm(1);  // a load that waits on the pipe ends the test here
         cargar(f, dir / c.fichero);
         alarm(0);
-        const std::vector<std::string> m = simulacion::mensajes();
+        const std::vector<std::string> m = simulacion::fallos();  // told even by a window that is closing
         ASSERT_EQ(m.size(), 1u) << c.fichero;
         EXPECT_NE(m[0].find(c.enElMensaje), std::string::npos) << m[0];
         EXPECT_NE(m[0].find((dir / c.fichero).string()), std::string::npos) << m[0];
@@ -341,7 +341,8 @@ TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
 }
 
 // What a person reads when a save fails: the file, why, and whether the file
-// under that name is still as it was. (Why each kind of name fails is the
+// under that name is still as it was; told as a failure, which a window that
+// is closing still shows before it closes. (Why each kind of name fails is the
 // safe save's own: tests/ficheros/test_guardado.cpp.)
 TEST_F(GuardarCargar, AFailedSaveSaysSoAndWhetherTheOldFileIsAsItWas)
 {
@@ -353,7 +354,7 @@ TEST_F(GuardarCargar, AFailedSaveSaysSoAndWhetherTheOldFileIsAsItWas)
     alarm(1);  // a save that waits on the pipe ends the test here
     guardarComo(f, tuberia);
     alarm(0);
-    EXPECT_EQ(simulacion::mensajes(),
+    EXPECT_EQ(simulacion::fallos(),
               std::vector<std::string>{"No se ha podido guardar la partida en «" + tuberia.string() +
                                        "»: no es un fichero normal. El fichero que hubiera con ese nombre sigue "
                                        "como estaba."});
@@ -377,7 +378,7 @@ TEST_F(GuardarCargar, AFailedSaveSaysSoAndWhetherTheOldFileIsAsItWas)
     guardarComo(f, limitado);
     setrlimit(RLIMIT_FSIZE, &antes);
     signal(SIGXFSZ, senal);
-    EXPECT_EQ(simulacion::mensajes(),
+    EXPECT_EQ(simulacion::fallos(),
               std::vector<std::string>{"No se ha podido guardar la partida en «" + limitado.string() +
                                        "»: no se puede escribir el fichero (" + causa(EFBIG) +
                                        ") y no se ha podido devolverle su contenido anterior."});

@@ -707,7 +707,8 @@ TEST_F(Ventana, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn)
     Aplicacion::despachar([] { throw std::runtime_error("vector::_M_range_check"); });
     Aplicacion::despachar([] { throw std::bad_alloc(); });
     Aplicacion::despachar([] { throw 7; });
-    const std::vector<std::string> mensajes = simulacion::mensajes();
+    // Told as failures: a window that is closing tells them before it closes.
+    const std::vector<std::string> mensajes = simulacion::fallos();
     ASSERT_EQ(mensajes.size(), 4u);
     EXPECT_EQ(mensajes[0], "Error de juego: La columna esta llena.");
     // A library's own English text never reaches the person.

@@ -121,6 +121,16 @@ es_visible() { visibles --name '.' | grep -qx "$1"; }
 no_visible() { ! es_visible "$1"; }
 titulo_es() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
 transitoria() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; }
+# dialogo_de <box> <window> <what the box is>: the box is a dialog for the
+# window manager (_NET_WM_WINDOW_TYPE_DIALOG) that stands for the window
+# (WM_TRANSIENT_FOR); fails the test otherwise.
+dialogo_de() {
+  local tipo padre
+  tipo=$(xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | sed -n 's/.* = //p')
+  [ "$tipo" = _NET_WM_WINDOW_TYPE_DIALOG ] || fallo "$3 no es un diálogo para el gestor de ventanas: ${tipo:-sin tipo}"
+  padre=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$padre" ] && [ $((padre)) -eq $(($2)) ] || fallo "$3 no es de su ventana $2: WM_TRANSIENT_FOR ${padre:-ninguna}"
+}
 
 # The program's windows (not its message boxes or menus), oldest first.
 ventanas() {
@@ -151,6 +161,16 @@ geometria() { # <window>: "x y width height" of its client area on the screen
                           /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
 }
 geometria_es() { [ "$(geometria "$1")" = "$2" ]; }
+# centrada_sobre <box> <window> [<pixels>]: their client areas share their
+# centre, within 2 pixels or as many as given.
+centrada_sobre() {
+  local x y w h cx cy
+  read -r x y w h < <(geometria "$1")
+  cx=$((x + w / 2)) cy=$((y + h / 2))
+  read -r x y w h < <(geometria "$2")
+  cx=$((cx - x - w / 2)) cy=$((cy - y - h / 2))
+  [ "${cx#-}" -le "${3:-2}" ] && [ "${cy#-}" -le "${3:-2}" ]
+}
 tamano_es() { [ "$(geometria "$1" | cut -d' ' -f3-)" = "$2" ]; } # <window> "width height"
 
 # marco <window>: "x y" of the top-left corner of the frame that the window

@@ -5,27 +5,34 @@
 # until the person ends it, and then the close is carried out. A match saved
 # in the dialog is written first; one loaded in it is replayed without its
 # pauses and without a message; a cancelled dialog ends the program at once.
-# Either way the program ends with code 0.
+# A save that fails is told first: its box shows, and the window closes once
+# the person has read it. Either way the program ends with code 0.
 # Usage: e2e_cerrar_en_dialogo.sh <build dir> <cerrar_ventana program>.
-# Needs DISPLAY, with a window manager, and GTK 2 (libgtk2.0-0).
+# Needs DISPLAY, with a window manager, GTK 2 (libgtk2.0-0) and tesseract.
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
+source "$(dirname "$0")/pantalla.sh"
 empezar_prueba "$@"
+command -v tesseract >/dev/null || fallo "falta tesseract (tesseract-ocr, tesseract-ocr-spa)"
 
 es_de_gtk() { xprop -id "$1" WM_WINDOW_ROLE | grep -q GtkFileChooserDialog; }
 
 # Connect 4, one exchange: loaded, its replay would end with "¡Su turno!".
 partida_guardada corta.jt2 1 1 3 0 5 0
+# A name that cannot be saved to: a link into a folder that does not exist.
+ln -s "$tmp/no-existe/partida.jt2" roto.jt2
 
-
-# Dialog | command | how the close is asked | how the dialog ends.
+# Dialog | command | how the close is asked | how the dialog ends (cancelled,
+# a name given, a name where the save fails).
 casos=(
   "escritorio|Cargar|gestor|cancelar"
   "escritorio|Guardar como|directo|nombre"
   "escritorio|Cargar|directo|nombre"
+  "escritorio|Guardar como|gestor|fallido"
   "fltk|Guardar como|gestor|cancelar"
   "fltk|Cargar|directo|nombre"
   "fltk|Guardar como|directo|nombre"
+  "fltk|Guardar como|directo|fallido"
 )
 n=0
 for caso in "${casos[@]}"; do
@@ -61,10 +68,19 @@ for caso in "${casos[@]}"; do
   if [ "$fin" = cancelar ]; then
     enfocar "$D" Escape
     xdotool key Escape
+  elif [ "$fin" = fallido ]; then
+    escribir_en "$D" roto
   elif [ "$orden" = Cargar ]; then
     escribir_en "$D" "$tmp/trabajo/corta.jt2"
   else
     escribir_en "$D" "caso$n"
+  fi
+  if [ "$fin" = fallido ]; then
+    esperar "el mensaje de que no se ha guardado" 10 hay_mensaje
+    M=$(mensaje)
+    t=$(texto_de "$M")
+    dice "$t" "No se ha podido guardar" || fallo "el mensaje dice: $t"
+    aceptar "$M"
   fi
   final_sin_mensaje 8 "tras acabar el diálogo"
   [ "$codigo" -eq 0 ] || fallo "el programa terminó con $codigo"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop's own file dialog (GTK) in the installed program, also when the
-# program is built with the sanitizers: Guardar Como through it writes the
-# match, Cargar through it is cancelled, and the program ends with code 0 and
+# program is built with the sanitizers: Guardar Como through it opens over its
+# window and writes the match, Cargar through it is cancelled, and the program ends with code 0 and
 # nothing on standard error but the sanitizers' account of what they were
 # told to pass over. Under LeakSanitizer (scripts/test.sh gives it
 # scripts/lsan.supp) this is where what GTK and GLib keep until the process
@@ -25,7 +25,14 @@ arrancar
 conecta4_aleatorio "$W"
 esperar "el tablero" 15 tiene_fichas "$W" 0 0
 
+# The window moved up and to the left: the dialog opens over it, as the
+# window manager places a dialog that stands for it, not in the middle of the
+# screen (the window manager lays its own frame out, hence the room).
+xdotool windowmove "$W" 240 160
+esta_en() { [ "$(geometria "$1" | cut -d' ' -f1-2)" = "$2" ]; }
+esperar "la ventana en su sitio" 10 esta_en "$W" "240 160"
 abrir_dialogo "$W" "alt+p c Return" "Guardar como"
+esperar "el diálogo sobre su ventana" 10 centrada_sobre "$D" "$W" 25
 escribir_en "$D" "escritorio"
 esperar_fichero "$tmp/trabajo/escritorio.jt2" 8 15
 [ "$(hex "$tmp/trabajo/escritorio.jt2")" = "01 01 00 01 00 00 00 00" ] ||

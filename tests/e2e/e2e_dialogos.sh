@@ -6,9 +6,10 @@
 # ".jt2" added where it was not typed, and each dialog opens in the folder of
 # the last file chosen proposing its name, which Return alone saves to again
 # (typed names replace it). A save into a missing folder is told in a message box
-# that lies wholly on the screen, centred on its window, and the next dialog
-# opens in the nearest folder that exists. Cargar opens a file without
-# extension that exists under the name chosen.
+# that lies wholly on the screen, centred on its window and a dialog of that
+# window for the window manager, and the next dialog opens in the nearest
+# folder that exists. Cargar opens a file without extension that exists under
+# the name chosen.
 # Usage: e2e_dialogos.sh <build dir> [<cerrar_ventana program>]. Needs DISPLAY,
 # with a window manager.
 set -euo pipefail
@@ -89,6 +90,7 @@ for de in escritorio fltk; do
     dx=$(((mx + ma / 2) - (wx + wa / 2)))
     dy=$(((my + mh / 2) - (wy + wh / 2)))
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fallo "el mensaje no está centrado en su ventana: $dx, $dy"
+    dialogo_de "$M" "$W" "el mensaje"
     aceptar "$M"
     guardar_como "$W" "siete"
     esperar_fichero "$d/siete.jt2" 24   # in the nearest folder that exists

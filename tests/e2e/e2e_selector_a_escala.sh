@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # FLTK's chooser, the program's fallback, at factors 1 and 2 on a display of
-# its own. It opens centred over its window. Its name field never shows the
-# folder's path: it is empty at first, then holds the name chosen last,
-# which Return alone takes. Its box for a new folder's name and its box for
-# the favourite folders open centred over it, and at factor 2 are twice as
-# large as at factor 1, measured in the same run, as the chooser is. A new
-# folder is made and the chooser goes into it; a name that cannot be made a
-# folder is told in a message box.
+# its own. It opens centred over its window, a dialog of it for the window
+# manager. A line tells the folder it shows, a long path by its end; its name
+# field never shows the folder's path: it is empty at first, then holds the
+# name chosen last, which Return alone takes. Its box for a new folder's name
+# and its box for the favourite folders open centred over it, and at factor 2
+# are twice as large as at factor 1, measured in the same run, as the chooser
+# and the icon of its button for a new folder are. A new folder is made and the chooser goes into it, with the keyboard
+# back in the name field; a name that cannot be made a folder is told in a
+# message box.
 # Usage: e2e_selector_a_escala.sh <build dir>. Starts its own display; needs
 # Xvfb, openbox and tesseract.
 set -euo pipefail
@@ -18,20 +20,37 @@ pantalla_propia 3840x2160
 instalar
 export TABLEXO_DIALOGO_FLTK=1
 
-# centrada_sobre <box> <window>: their client areas share their centre, within 2 pixels.
-centrada_sobre() {
-  local x y w h cx cy
-  read -r x y w h < <(geometria "$1")
-  cx=$((x + w / 2)) cy=$((y + h / 2))
-  read -r x y w h < <(geometria "$2")
-  cx=$((cx - x - w / 2)) cy=$((cy - y - h / 2))
-  [ "${cx#-}" -le 2 ] && [ "${cy#-}" -le 2 ]
-}
-
 # se_lee <window> <word>: the window's text, read into texto, holds the word.
 se_lee() {
   texto=$(texto_de "$1")
   dice "$texto" "$2"
+}
+
+# franja <window> <top> <height>: what the OCR reads on the rows of the
+# window from top down, that high (in its units at factor 1), as one line.
+franja() {
+  local x y a h
+  read -r x y a h < <(geometria "$1")
+  xwd -root -silent | /usr/bin/convert xwd:- -crop "${a}x$((n * $3))+${x}+$((y + n * $2))" +repage \
+    -colorspace Gray -resize 300% png:"$tmp/franja.png"
+  tesseract "$tmp/franja.png" - -l spa+eng --psm 7 2>/dev/null | tr -s ' \n' ' '
+}
+# The chooser's line that tells its folder, and its name field, under the
+# row of its filter and buttons.
+linea_dice() { # <word>: the folder line, read into linea, holds the word
+  linea=$(franja "$D" 40 25)
+  dice "$linea" "$1"
+}
+nombre_del_selector() { franja "$D" 325 35; }
+
+# icono_carpeta_nueva: "width height" of what is drawn inside the button for
+# a new folder, at the top right of the chooser (25 x 25 at 455, 10 at
+# factor 1), its face and edges left out: the icon.
+icono_carpeta_nueva() {
+  local x y _
+  read -r x y _ < <(geometria "$D")
+  xwd -root -silent | /usr/bin/convert xwd:- -crop "$((19 * n))x$((19 * n))+$((x + 458 * n))+$((y + 13 * n))" +repage \
+    -fuzz 10% -trim -format '%w %h' info:
 }
 
 # A menu of the program is open: a window of its own, without a frame.
@@ -60,6 +79,7 @@ carpeta_nueva() {
 }
 
 declare -A tamano
+en_letras=(cero uno dos)
 for n in 1 2; do
   contexto="factor $n"
   arrancar --escala=$n
@@ -69,9 +89,13 @@ for n in 1 2; do
 
   abrir_guardar
   esperar "el selector sobre su ventana" 10 centrada_sobre "$D" "$W"
+  dialogo_de "$D" "$W" "el selector"
   tamano[selector@$n]=$(geometria "$D" | cut -d' ' -f3-)
   esperar "el selector dibujado" 15 se_lee "$D" "Mostrar"
-  ! dice "$texto" "trabajo" || fallo "el nombre muestra la carpeta: $texto"
+  tamano[icono@$n]=$(icono_carpeta_nueva)
+  esperar "la línea de la carpeta" 10 linea_dice "trabajo"
+  dice "$linea" "Carpeta:" || fallo "la línea de la carpeta dice: $linea"
+  ! dice "$(nombre_del_selector)" "trabajo" || fallo "el nombre muestra la carpeta: $(nombre_del_selector)"
   escribir_en "$D" "uno"
   esperar "el cierre del selector" 10 no_hay_dialogo "Guardar como"
   esperar_fichero "$tmp/trabajo/uno.jt2" 8
@@ -84,20 +108,6 @@ for n in 1 2; do
   esperar_fichero "$tmp/trabajo/uno.jt2" 8
 
   abrir_guardar
-  # A file's name cannot become a folder's: the reason in a box.
-  carpeta_nueva
-  esperar "la caja sobre el selector" 10 centrada_sobre "$C" "$D"
-  tamano[carpeta@$n]=$(geometria "$C" | cut -d' ' -f3-)
-  escribir_en "$C" "uno.jt2"
-  esperar "el mensaje de la carpeta que no se crea" 10 hay_mensaje
-  aceptar "$(mensaje | head -n1)"
-  [ -f "$tmp/trabajo/uno.jt2" ] || fallo "uno.jt2 ya no es un fichero"
-  # A new folder, which the chooser then shows: the next name goes into it.
-  carpeta_nueva
-  escribir_en "$C" "nueva$n"
-  esperar "la carpeta nueva" 10 test -d "$tmp/trabajo/nueva$n"
-  esperar "el cierre de la caja" 10 no_hay_dialogo "Carpeta nueva"
-
   # Favoritos, then its second item, Organizar favoritos.
   pulsar_en_selector 370 22
   esperar "el menú de los favoritos" 10 hay_menu_abierto
@@ -109,17 +119,40 @@ for n in 1 2; do
   teclas "$F" Escape
   esperar "el cierre de los favoritos" 10 no_hay_dialogo "Organizar favoritos"
 
-  pulsar_en_selector 300 318   # into the name field, which the buttons took the focus from
+  # A file's name cannot become a folder's: the reason in a box.
+  carpeta_nueva
+  esperar "la caja sobre el selector" 10 centrada_sobre "$C" "$D"
+  dialogo_de "$C" "$D" "la caja de la carpeta nueva"
+  tamano[carpeta@$n]=$(geometria "$C" | cut -d' ' -f3-)
+  escribir_en "$C" "uno.jt2"
+  esperar "el mensaje de la carpeta que no se crea" 10 hay_mensaje
+  aceptar "$(mensaje | head -n1)"
+  [ -f "$tmp/trabajo/uno.jt2" ] || fallo "uno.jt2 ya no es un fichero"
+  # A new folder, which the chooser then shows, and says so (named in
+  # letters, which the OCR does not mistake as it does a 1 and an l).
+  nueva=nueva-${en_letras[n]}
+  carpeta_nueva
+  escribir_en "$C" "$nueva"
+  esperar "la carpeta nueva" 10 test -d "$tmp/trabajo/$nueva"
+  esperar "el cierre de la caja" 10 no_hay_dialogo "Carpeta nueva"
+  esperar "la carpeta nueva en su línea" 10 linea_dice "$nueva"
+  # The keyboard is back in the name field: a path typed at once goes into
+  # that folder, whose path, too long for the line, shows its end.
+  largo=una-carpeta-de-nombre-largo/y-otra-mas-de-nombre-largo/final-del-camino
+  mkdir -p "$tmp/trabajo/$nueva/$largo"
   teclas "$D" ctrl+a
+  escribir_en "$D" "$largo"
+  esperar "la carpeta larga en su línea" 10 linea_dice "final-del-camino"
   escribir_en "$D" "dentro"
   esperar "el cierre del selector" 10 no_hay_dialogo "Guardar como"
-  esperar_fichero "$tmp/trabajo/nueva$n/dentro.jt2" 8
+  esperar_fichero "$tmp/trabajo/$nueva/$largo/dentro.jt2" 8
   terminar cerrar_con_el_gestor "$W"
 done
 
-# Twice as large at factor 2, within a few pixels.
+# Twice as large at factor 2, within a few pixels: the boxes and the icon of
+# the button for a new folder.
 contexto=""
-for caja in selector carpeta favoritos; do
+for caja in selector carpeta favoritos icono; do
   read -r a1 h1 <<<"${tamano[$caja@1]}"
   read -r a2 h2 <<<"${tamano[$caja@2]}"
   da=$((a2 - 2 * a1)) dh=$((h2 - 2 * h1))

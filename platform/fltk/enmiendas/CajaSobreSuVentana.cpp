@@ -7,6 +7,7 @@
 
 #include "platform/fltk/FormularioFltk.h"
 #include "platform/fltk/x11/MarcoX11.h"
+#include "platform/fltk/x11/VentanaDeDialogoX11.h"
 
 Fl_Window* duenoDeLaCaja()
 {
@@ -46,9 +47,7 @@ void mostrarCajaModal(Fl_Window& caja, Fl_Window* dueno, Fl_Widget& foco)
     caja.set_modal();
     caja.size_range(caja.w(), caja.h(), caja.w(), caja.h());
     colocarSobre(caja, dueno);
-    // FLTK makes a modal box transient for the first of its windows.
-    if (dueno) Fl::first_window(dueno);
-    caja.show();
+    mostrarComoDialogo(caja, dueno);
     foco.take_focus();
     while (caja.shown()) Fl::wait();
 }

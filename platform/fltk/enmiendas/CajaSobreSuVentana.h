@@ -24,9 +24,9 @@ void colocarSobre(Fl_Window& caja, Fl_Window* dueno);
 
 class Fl_Widget;
 
-// Shows caja, a box of its present size that cannot be resized, modal and
-// over dueno (colocarSobre), with foco holding the keyboard, and runs the
-// loop until the box is hidden.
+// Shows caja, a box of its present size that cannot be resized, modal, over
+// dueno (colocarSobre) and a dialog of dueno's (mostrarComoDialogo), with foco
+// holding the keyboard, and runs the loop until the box is hidden.
 void mostrarCajaModal(Fl_Window& caja, Fl_Window* dueno, Fl_Widget& foco);
 
 #endif

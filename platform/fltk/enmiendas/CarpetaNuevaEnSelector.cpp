@@ -85,7 +85,7 @@ void alPulsarCarpetaNueva(Fl_Widget* boton, void* datos)
     if (!pedirNombre(boton->window(), nombre)) return;
     const std::string ruta = resolverNombre(nombre, selector.directory() ? selector.directory() : "/");
     if (const int error = crearCarpeta(ruta)) {
-        mostrarMensaje("No se ha podido crear la carpeta «" + ruta + "»: " + causa(error) + ".");
+        mostrarFallo("No se ha podido crear la carpeta «" + ruta + "»: " + causa(error) + ".");
         return;
     }
     selector.directory(ruta.c_str());

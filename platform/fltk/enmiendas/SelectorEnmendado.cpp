@@ -8,7 +8,9 @@
 // folder, and a file's whole path when one is clicked: the field holds the
 // name the dialog proposes, or what the person typed, and a clicked file's
 // name alone. And it opens centred on the mouse pointer, which on a menu
-// item leaves it up and to the left of its window: it goes over its window.
+// item leaves it up and to the left of its window: it goes over its window,
+// as a dialog of it. Once a new folder is made, or not, the keyboard goes
+// back to the name field, which FLTK leaves to the button.
 //
 // FLTK 1.3 lays the chooser out in fixed pixels. On a dense screen every one
 // of its widgets, and those of its box for the favourite folders, is placed
@@ -31,8 +33,11 @@
 #include "ficheros/Rutas.h"
 #include "platform/Pantalla.h"
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
+#include "platform/fltk/enmiendas/CarpetaEnSelector.h"
 #include "platform/fltk/enmiendas/CarpetaNuevaEnSelector.h"
+#include "platform/fltk/enmiendas/IconosDelSelectorAEscala.h"
 #include "platform/fltk/enmiendas/SitioALasEtiquetas.h"
+#include "platform/fltk/x11/VentanaDeDialogoX11.h"
 
 namespace {
 
@@ -115,6 +120,9 @@ struct SelectorEnmendado {
     Fl_Callback* favoritos = nullptr;
     void* datosFavoritos = nullptr;
     bool favoritosAmpliados = false;
+    // The new folder button's own callback.
+    Fl_Callback* carpetaNueva = nullptr;
+    void* datosCarpetaNueva = nullptr;
 };
 
 // The button takes a name only when there is one.
@@ -173,6 +181,23 @@ void alElegirFavorito(Fl_Widget* w, void* datos)
     colocarSobre(*caja, s.ventana);
 }
 
+// The chooser shown as a dialog of dueno's.
+void mostrarSelector(Fl_File_Chooser& dialogo, Fl_Window* dueno)
+{
+    if (Fl_Window* ventana = dialogo.newButton->top_window()) mostrarComoDialogo(*ventana, dueno);
+    dialogo.show();
+}
+
+// The button for a new folder, then the keyboard back in the name field,
+// where the person goes on typing: FLTK leaves it on the button, where the
+// letters typed go nowhere and Space makes another folder.
+void alPulsarCarpetaNueva(Fl_Widget* w, void* datos)
+{
+    SelectorEnmendado& s = *static_cast<SelectorEnmendado*>(datos);
+    if (s.carpetaNueva) s.carpetaNueva(w, s.datosCarpetaNueva);
+    if (s.campo && s.ventana && s.ventana->shown()) s.campo->take_focus();
+}
+
 void alEscribirNombre(Fl_Widget* w, void* datos)
 {
     SelectorEnmendado& s = *static_cast<SelectorEnmendado*>(datos);
@@ -204,10 +229,12 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
                             guardar ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE, titulo);
     dialogo.preview(0);
     dialogo.ok_label(guardar ? "Guardar" : "Abrir");
+    mostrarCarpetaEnSelector(dialogo);
     const int n = escalaPantalla();
     if (n > 1 && dialogo.newButton->window()) ampliar(dialogo.newButton->window(), n);
+    ponerIconosDelSelectorAEscala(dialogo);
     pedirCarpetaNuevaEnCajaPropia(dialogo);
-    dialogo.show();
+    mostrarSelector(dialogo, dueno);
     SelectorEnmendado s{&dialogo, ventanaDe(titulo)};
     if (s.ventana) colocarSobre(*s.ventana, dueno);
     dejarSitioALasEtiquetas(s.ventana);  // "Mostrar:"
@@ -223,6 +250,11 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
         s.datosFavoritos = favoritos->user_data();
         favoritos->callback(alElegirFavorito, &s);
     }
+    if (s.campo) {
+        s.carpetaNueva = dialogo.newButton->callback();
+        s.datosCarpetaNueva = dialogo.newButton->user_data();
+        dialogo.newButton->callback(alPulsarCarpetaNueva, &s);
+    }
     for (;;) {
         while (dialogo.shown()) {
             Fl::wait();
@@ -233,7 +265,7 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
         if (!esCarpeta(elegido)) return true;
         // A folder accepted with the button: the chooser goes into it and stays open.
         dialogo.directory(elegido.c_str());
-        dialogo.show();
+        mostrarSelector(dialogo, dueno);
         if (s.ventana) colocarSobre(*s.ventana, dueno);
     }
 }

@@ -116,6 +116,7 @@ void Aplicacion::alMostrarse(std::function<void()> tarea) { despachar(tarea); }
 // ---- the boxes ----
 
 void mostrarMensaje(const std::string& texto) { registrar(Suceso::Tipo::MENSAJE, texto); }
+void mostrarFallo(const std::string& texto) { registrar(Suceso::Tipo::FALLO, texto); }
 
 void pausar(int ms) { registrar(Suceso::Tipo::PAUSA, "", ms); }
 
@@ -143,7 +144,16 @@ std::vector<std::string> mensajes()
 {
     std::vector<std::string> textos;
     for (const Suceso& s : estado().sucesos) {
-        if (s.tipo == Suceso::Tipo::MENSAJE) textos.push_back(s.texto);
+        if (s.tipo == Suceso::Tipo::MENSAJE || s.tipo == Suceso::Tipo::FALLO) textos.push_back(s.texto);
+    }
+    return textos;
+}
+
+std::vector<std::string> fallos()
+{
+    std::vector<std::string> textos;
+    for (const Suceso& s : estado().sucesos) {
+        if (s.tipo == Suceso::Tipo::FALLO) textos.push_back(s.texto);
     }
     return textos;
 }

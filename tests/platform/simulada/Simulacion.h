@@ -15,9 +15,9 @@
 class ElementoMenu;
 
 struct Suceso {
-    enum class Tipo { MENSAJE, PAUSA, DIALOGO };
+    enum class Tipo { MENSAJE, FALLO, PAUSA, DIALOGO };  // FALLO: a box that tells of a failure
     Tipo tipo;
-    std::string texto;  // the message; for a dialog its filter and default extension
+    std::string texto;  // the box's text; for a dialog its filter and default extension
     int ms = 0;         // the length of a pause
     // For a dialog: the folder it opens in and the name it proposes.
     std::string carpeta = "";
@@ -28,8 +28,10 @@ namespace simulacion {
 
 // Everything recorded since the last reiniciar, oldest first.
 const std::vector<Suceso>& sucesos();
-// Only the messages, oldest first.
+// Only the boxes' texts, oldest first: the notices and the failures.
 std::vector<std::string> mensajes();
+// Only the boxes that told of a failure.
+std::vector<std::string> fallos();
 // The number of pauses and their total length.
 int numPausas();
 int msPausados();

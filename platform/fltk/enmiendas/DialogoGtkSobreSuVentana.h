@@ -1,0 +1,22 @@
+#ifndef PLATFORM_FLTK_ENMIENDAS_DIALOGOGTKSOBRESUVENTANA_H
+#define PLATFORM_FLTK_ENMIENDAS_DIALOGOGTKSOBRESUVENTANA_H
+
+// While one of these lives, the desktop's file dialog that GTK makes stands
+// for dueno (WM_TRANSIENT_FOR) from before it is first shown, so that the
+// window manager opens it over dueno, as the program's own boxes are.
+class Fl_Window;
+
+class DialogoGtkSobreSuVentana {
+public:
+    explicit DialogoGtkSobreSuVentana(Fl_Window* dueno);
+    ~DialogoGtkSobreSuVentana();
+    DialogoGtkSobreSuVentana(const DialogoGtkSobreSuVentana&) = delete;
+    DialogoGtkSobreSuVentana& operator=(const DialogoGtkSobreSuVentana&) = delete;
+
+private:
+    unsigned long ventana = 0;  // dueno's X window
+    unsigned senal = 0;
+    unsigned long gancho = 0;
+};
+
+#endif
