@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "app/Ufabrica.h"
@@ -76,11 +77,6 @@ std::vector<Casilla> elementos(ColaIter<Casilla>& cola)
     return v;
 }
 
-void rellenar(ColaIter<Casilla>& cola, const std::vector<Casilla>& v)
-{
-    cola.vaciar();
-    for (const Casilla& c : v) cola.encolar(c);
-}
 
 // Deletes p, if set, through its base class and sets it to null.
 template <class T>
@@ -292,26 +288,40 @@ void TForm1::dibujarJuego()
     actualizar();
 }
 
+// The copies are made whole before the old ones go, so that a lack of memory
+// (std::bad_alloc) leaves both as they were.
 void TForm1::guardarPosicionAnterior()
 {
+    ColaIter<Casilla> jugadas;
+    for (const Casilla& c : elementos(historial)) jugadas.encolar(c);
+    tJuegoLogT2* const copia = juegoActual->clonar();
     liberar(juegoAnterior);
-    juegoAnterior = juegoActual->clonar();
-    rellenar(historialAnterior, elementos(historial));
+    juegoAnterior = copia;
+    historialAnterior.intercambiar(jugadas);
+}
+
+// The move is played on a copy and recorded before the copy takes the
+// position's place: a move the history has no room for is not played, so
+// that a saved match always replays to the board it shows.
+void TForm1::jugarYAnotar(Casilla c)
+{
+    std::unique_ptr<tJuegoLogT2> siguiente(juegoActual->clonar());
+    siguiente->jugar(c);
+    historial.encolar(c);
+    liberar(juegoActual);
+    juegoActual = siguiente.release();
 }
 
 void TForm1::moverOrdenador()
 {
-    Casilla c{};
     for (;;) {
         try {
-            c = jugador->elegirJugada(juegoActual);
-            juegoActual->jugar(c);
+            jugarYAnotar(jugador->elegirJugada(juegoActual));
             break;
         } catch (const EJuego&) {
             // The player is asked again until the game takes its move.
         }
     }
-    historial.encolar(c);
     pausar(PAUSA_MS);
     dibujarJuego();
 }
@@ -388,10 +398,8 @@ void TForm1::jugarEn(int X, int Y)
         if (juegoActual->finJuego()) return;
         if (juegoActual->dameTurno() != JUGADOR1) return;
         guardarPosicionAnterior();
-        const Casilla c = interfaz->casillaEn(static_cast<unsigned>(X), static_cast<unsigned>(Y));
-        juegoActual->jugar(c);
+        jugarYAnotar(interfaz->casillaEn(static_cast<unsigned>(X), static_cast<unsigned>(Y)));
         dibujarJuego();
-        historial.encolar(c);
         if (!juegoActual->finJuego()) moverOrdenador();
         anunciarFinal();
     } catch (const EInterfaz&) {
@@ -414,9 +422,7 @@ void TForm1::Deshacer1Click()
 {
     if (!enPartida) return;
     std::swap(juegoActual, juegoAnterior);
-    const std::vector<Casilla> actuales = elementos(historial);
-    rellenar(historial, elementos(historialAnterior));
-    rellenar(historialAnterior, actuales);
+    historial.intercambiar(historialAnterior);
     dibujarJuego();
 }
 
@@ -491,8 +497,7 @@ void TForm1::reproducirPartida(const PartidaGuardada& partida, const std::string
     nombreFichero = fichero;
     for (const Casilla& c : partida.jugadas) {
         if (juegoActual->dameTurno() == JUGADOR1) guardarPosicionAnterior();
-        juegoActual->jugar(c);
-        historial.encolar(c);
+        jugarYAnotar(c);
         dibujarJuego();
         pausar(PAUSA_MS);
     }

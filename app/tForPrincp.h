@@ -113,6 +113,9 @@ private:
     void dibujarJuego();
     // Keeps juegoAnterior (and its history) as the position before the person's move.
     void guardarPosicionAnterior();
+    // Plays c on juegoActual and appends it to historial, both or neither:
+    // EJuego when the game refuses c, std::bad_alloc when there is no room.
+    void jugarYAnotar(Casilla c);
     // The computer's move: asks until the game takes one, then records it.
     void moverOrdenador();
     // The end-of-game message, if the game is over.
