@@ -1,6 +1,8 @@
 #include "app/Upartidaguardada.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Ufabrica.h"
 #include "ficheros/Enteros.h"
@@ -17,19 +19,47 @@ LecturaPartida rechazo(std::string motivo)
 
 std::string texto(std::uint64_t n) { return std::to_string(n); }
 
+// The choices as a list in Spanish: "a, b ni c".
+std::string enumeracion(const std::vector<std::string>& opciones)
+{
+    std::string s;
+    for (std::size_t i = 0; i < opciones.size(); ++i) {
+        if (i > 0) s += i + 1 == opciones.size() ? " ni " : ", ";
+        s += opciones[i];
+    }
+    return s;
+}
+
+// "1 (Conecta 4), 2 (Tres en Raya) ni 3 (Otelo)".
+std::string numerosDeJuegos()
+{
+    std::vector<std::string> v;
+    for (const FilaJuego& j : juegos()) v.push_back(texto(j.numero) + " (" + j.nombre + ")");
+    return enumeracion(v);
+}
+
+// "2, 4 ni 6", after the levels in antes.
+std::string nivelesDeBusqueda(std::vector<std::string> antes = {})
+{
+    for (std::int8_t n : NIVELES) antes.push_back(std::to_string(n));
+    return enumeracion(antes);
+}
+
 // Empty when the settings are sound, else what is wrong with them.
 std::string motivoAjustes(const PartidaGuardada& p)
 {
-    if (p.tipoJuego < JUEGO_CONECTA4 || p.tipoJuego > JUEGO_OTELO)
-        return "el juego (" + texto(p.tipoJuego) + ") no es ninguno de los tres (1, 2 o 3)";
+    if (!buscarJuego(p.tipoJuego))
+        return "el juego (" + texto(p.tipoJuego) + ") no es " + numerosDeJuegos();
     if (p.tipoJugador != JUGADOR_ALEATORIO && p.tipoJugador != JUGADOR_CONCIENZUDO)
-        return "el tipo de jugador (" + texto(p.tipoJugador) + ") no es 1 (aleatorio) ni 2 (concienzudo)";
+        return "el tipo de jugador (" + texto(p.tipoJugador) + ") no es " + texto(JUGADOR_ALEATORIO) +
+               " (aleatorio) ni " + texto(JUGADOR_CONCIENZUDO) + " (concienzudo)";
     const int nivel = p.nivelJugador;
-    const bool nivelDeBusqueda = nivel == 2 || nivel == 4 || nivel == 6;
-    if (p.tipoJugador == JUGADOR_CONCIENZUDO && !nivelDeBusqueda)
-        return "el nivel del jugador concienzudo (" + std::to_string(nivel) + ") no es 2, 4 ni 6";
-    if (p.tipoJugador == JUGADOR_ALEATORIO && !nivelDeBusqueda && nivel != 0)
-        return "el nivel guardado con el jugador aleatorio (" + std::to_string(nivel) + ") no es 0, 2, 4 ni 6";
+    if (p.tipoJugador == JUGADOR_CONCIENZUDO && !esNivel(nivel))
+        return "el nivel del jugador concienzudo (" + std::to_string(nivel) + ") no es " + nivelesDeBusqueda();
+    // With the random opponent the window saves whatever level it held: none yet, or the last one chosen.
+    if (p.tipoJugador == JUGADOR_ALEATORIO && !esNivel(nivel) && nivel != 0)
+        return "el nivel guardado con el jugador aleatorio (" + std::to_string(nivel) + ") no es " +
+               nivelesDeBusqueda({"0"});
     if (p.primerTurno != JUGADOR1 && p.primerTurno != JUGADOR2)
         return "el turno inicial (" + texto(p.primerTurno) + ") no es 1 (usuario) ni 2 (ordenador)";
     return "";

@@ -6,14 +6,12 @@
 #include <utility>
 
 #include "app/Ufabrica.h"
+#include "app/Upresentacion.h"
 #include "ficheros/Guardado.h"
 #include "ficheros/Lectura.h"
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "support/Uerrores.h"
-#include "views/Utinterfazgraf3r.h"
-#include "views/Utinterfazgrafc4.h"
-#include "views/Utinterfazgrafot.h"
 
 namespace {
 
@@ -44,26 +42,15 @@ const char* const EXTENSION = "jt2";
 const char* const MARCA_GUARDADO = "tablexo";
 const char* const MOTIVO_SIN_CONFIRMAR = "el disco no ha confirmado que la partida quede guardada";
 
-// How a match of each game looks in the window: its view's client area and its title.
-struct Presentacion {
-    Zona area;
-    const char* titulo;
+// The caption of a window playing juego: "Tablexo - Conecta 4".
+std::string tituloDe(const FilaJuego& juego) { return std::string(TITULO_INICIAL) + " - " + juego.nombre; }
+
+// The item of each game in the menu Juego.
+const std::pair<std::uint8_t, ElementoMenu TForm1::*> ELEMENTOS_JUEGO[] = {
+    {JUEGO_CONECTA4, &TForm1::Conecta41},
+    {JUEGO_3RAYA, &TForm1::TresenRaya1},
+    {JUEGO_OTELO, &TForm1::Otello1},
 };
-
-template <class Vista>
-constexpr Zona areaDe()
-{
-    return areaDeVentana(Vista::ANCHO, Vista::ALTO);
-}
-
-Presentacion presentacion(std::uint8_t tipoJuego)
-{
-    switch (tipoJuego) {
-    case JUEGO_3RAYA: return {areaDe<tInterfazGraf3R>(), "Tablexo - Tres en Raya"};
-    case JUEGO_OTELO: return {areaDe<tInterfazGrafOt>(), "Tablexo - Otelo"};
-    default: return {areaDe<tInterfazGrafC4>(), "Tablexo - Conecta 4"};
-    }
-}
 
 std::vector<Casilla> elementos(ColaIter<Casilla>& cola)
 {
@@ -93,10 +80,9 @@ bool Orden(TForm1* a, TForm1* b) { return std::less<TForm1*>()(a, b); }
 Zona TForm1::areaMayor()
 {
     Zona mayor{0, 0, ANCHO_INICIAL, ALTO_INICIAL};
-    for (std::uint8_t juego : {JUEGO_CONECTA4, JUEGO_3RAYA, JUEGO_OTELO}) {
-        const Zona a = presentacion(juego).area;
-        mayor.ancho = std::max(mayor.ancho, a.ancho);
-        mayor.alto = std::max(mayor.alto, a.alto);
+    for (const PresentacionJuego& p : presentaciones()) {
+        mayor.ancho = std::max(mayor.ancho, p.area.ancho);
+        mayor.alto = std::max(mayor.alto, p.area.alto);
     }
     return mayor;
 }
@@ -122,9 +108,10 @@ void TForm1::disenar()
 
 void TForm1::construirMenu()
 {
-    Juego1.agregar(Conecta41);
-    Juego1.agregar(TresenRaya1);
-    Juego1.agregar(Otello1);
+    // The games in the table's order.
+    for (const FilaJuego& juego : juegos())
+        for (const auto& [numero, elemento] : ELEMENTOS_JUEGO)
+            if (numero == juego.numero) Juego1.agregar(this->*elemento);
     Jugador1.agregar(Aleatorio1);
     Jugador1.agregar(Concienzudo1);
     Concienzudo1.agregar(Bajo1);
@@ -210,9 +197,9 @@ void TForm1::Conecta41Click() { elegirJuego(JUEGO_CONECTA4); }
 void TForm1::TresenRaya1Click() { elegirJuego(JUEGO_3RAYA); }
 void TForm1::Otello1Click() { elegirJuego(JUEGO_OTELO); }
 void TForm1::Aleatorio1Click() { elegirJugador(JUGADOR_ALEATORIO, nivelJugador); }  // the level is kept
-void TForm1::Bajo1Click() { elegirJugador(JUGADOR_CONCIENZUDO, 2); }
-void TForm1::Medio1Click() { elegirJugador(JUGADOR_CONCIENZUDO, 4); }
-void TForm1::Alto1Click() { elegirJugador(JUGADOR_CONCIENZUDO, 6); }
+void TForm1::Bajo1Click() { elegirJugador(JUGADOR_CONCIENZUDO, NIVEL_BAJO); }
+void TForm1::Medio1Click() { elegirJugador(JUGADOR_CONCIENZUDO, NIVEL_MEDIO); }
+void TForm1::Alto1Click() { elegirJugador(JUGADOR_CONCIENZUDO, NIVEL_ALTO); }
 
 // A choice takes effect at the next start; the running match stops at once.
 void TForm1::elegirJuego(std::uint8_t tipo)
@@ -234,11 +221,8 @@ void TForm1::elegirJugador(std::uint8_t tipo, std::int8_t nivel)
 
 tInterfazGrafT2* TForm1::crearInterfaz()
 {
-    switch (tipoJuego) {
-    case JUEGO_3RAYA: return new tInterfazGraf3R(lienzo());
-    case JUEGO_OTELO: return new tInterfazGrafOt(lienzo());
-    default: return new tInterfazGrafC4(lienzo());
-    }
+    const PresentacionJuego* p = buscarPresentacion(tipoJuego);
+    return p ? p->crearInterfaz(lienzo()) : nullptr;
 }
 
 tJugadorAutT2* TForm1::crearJugadorPartida() { return crearJugador(tipoJuego, tipoJugador, nivelJugador); }
@@ -253,7 +237,9 @@ void TForm1::liberarPartida()
 
 void TForm1::iniciarPartida(Turno primero)
 {
-    if (!hayJuego || !hayJugador) return;
+    const FilaJuego* juego = buscarJuego(tipoJuego);
+    const PresentacionJuego* presentacion = buscarPresentacion(tipoJuego);
+    if (!hayJuego || !hayJugador || !juego || !presentacion) return;
     // Until the new match is whole, none is running.
     enPartida = false;
     liberarPartida();
@@ -262,15 +248,14 @@ void TForm1::iniciarPartida(Turno primero)
     historialAnterior.vaciar();
     Guardar1.ponerHabilitado(false);
 
-    const Presentacion p = presentacion(tipoJuego);
-    juegoActual = crearJuego(tipoJuego, primero);
-    juegoAnterior = crearJuego(tipoJuego, primero);
-    ponerAltoCliente(p.area.alto);
-    ponerAnchoCliente(p.area.ancho);
+    juegoActual = juego->crearJuego(primero);
+    juegoAnterior = juego->crearJuego(primero);
+    ponerAltoCliente(presentacion->area.alto);
+    ponerAnchoCliente(presentacion->area.ancho);
     interfaz = crearInterfaz();
     dibujarJuego();
     jugador = crearJugadorPartida();
-    ponerTitulo(p.titulo);
+    ponerTitulo(tituloDe(*juego));
     enPartida = true;
 }
 
