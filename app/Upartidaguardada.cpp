@@ -10,9 +10,11 @@
 
 namespace {
 
-LecturaPartida rechazo(std::string motivo)
+// A file that is a saved match, damaged, when esPartida; else one that is none.
+LecturaPartida rechazo(std::string motivo, bool esPartida = true)
 {
     LecturaPartida r;
+    r.esPartida = esPartida;
     r.motivo = std::move(motivo);
     return r;
 }
@@ -91,6 +93,18 @@ std::string motivoJugadas(const PartidaGuardada& p)
 
 LecturaPartida leerPartida(const std::uint8_t* datos, std::size_t tamano)
 {
+    if (tamano == 0) return rechazo("el fichero está vacío", false);
+    // The settings the file has; one cut short is checked on those it has,
+    // the missing ones standing as sound.
+    LecturaPartida r;
+    PartidaGuardada& p = r.partida;
+    p.tipoJuego = datos[0];
+    p.tipoJugador = tamano > 1 ? datos[1] : JUGADOR_ALEATORIO;
+    p.nivelJugador = static_cast<std::int8_t>(tamano > 2 ? datos[2] : 0);
+    p.primerTurno = tamano > 3 ? static_cast<Turno>(datos[3]) : JUGADOR1;
+    std::string motivo = motivoAjustes(p);
+    if (!motivo.empty()) return rechazo(motivo, false);
+
     if (tamano < BYTES_CABECERA)
         return rechazo("el fichero mide " + texto(tamano) + " bytes y una partida guardada mide al menos " +
                        texto(BYTES_CABECERA));
@@ -100,15 +114,6 @@ LecturaPartida leerPartida(const std::uint8_t* datos, std::size_t tamano)
         return rechazo("el fichero mide " + texto(tamano) + " bytes, pero anuncia " + texto(n) +
                        (n == 1 ? " jugada, que ocuparía " : " jugadas, que ocuparían ") + texto(esperado) +
                        " bytes");
-
-    LecturaPartida r;
-    PartidaGuardada& p = r.partida;
-    p.tipoJuego = datos[0];
-    p.tipoJugador = datos[1];
-    p.nivelJugador = static_cast<std::int8_t>(datos[2]);
-    p.primerTurno = static_cast<Turno>(datos[3]);
-    std::string motivo = motivoAjustes(p);
-    if (!motivo.empty()) return rechazo(motivo);
 
     p.jugadas.reserve(n);
     for (std::uint32_t k = 0; k < n; ++k) {

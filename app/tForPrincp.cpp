@@ -465,7 +465,11 @@ void TForm1::cargarPartida(const std::string& fichero)
     }
     const LecturaPartida lectura = leerPartida(datos);
     if (!lectura.aceptada) {
-        mostrarMensaje("«" + fichero + "» no es una partida guardada válida: " + lectura.motivo + ".");
+        // What a person can act on first: whether the file is a match at all.
+        mostrarMensaje("«" + fichero + "» " +
+                       (lectura.esPartida ? "no es una partida guardada válida: "
+                                          : "no es una partida guardada de Tablexo: ") +
+                       lectura.motivo + ".");
         return;
     }
     reproducirPartida(lectura.partida, fichero);
