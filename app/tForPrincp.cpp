@@ -64,7 +64,6 @@ std::vector<Casilla> elementos(ColaIter<Casilla>& cola)
     return v;
 }
 
-
 // Deletes p, if set, through its base class and sets it to null.
 template <class T>
 void liberar(T*& p)
