@@ -1,6 +1,8 @@
 #include "app/Upartidaguardada.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Ufabrica.h"
 #include "ficheros/Enteros.h"
@@ -8,28 +10,58 @@
 
 namespace {
 
-LecturaPartida rechazo(std::string motivo)
+// A file that is a saved match, damaged, when esPartida; else one that is none.
+LecturaPartida rechazo(std::string motivo, bool esPartida = true)
 {
     LecturaPartida r;
+    r.esPartida = esPartida;
     r.motivo = std::move(motivo);
     return r;
 }
 
 std::string texto(std::uint64_t n) { return std::to_string(n); }
 
+// The choices as a list in Spanish: "a, b ni c".
+std::string enumeracion(const std::vector<std::string>& opciones)
+{
+    std::string s;
+    for (std::size_t i = 0; i < opciones.size(); ++i) {
+        if (i > 0) s += i + 1 == opciones.size() ? " ni " : ", ";
+        s += opciones[i];
+    }
+    return s;
+}
+
+// "1 (Conecta 4), 2 (Tres en Raya) ni 3 (Otelo)".
+std::string numerosDeJuegos()
+{
+    std::vector<std::string> v;
+    for (const FilaJuego& j : juegos()) v.push_back(texto(j.numero) + " (" + j.nombre + ")");
+    return enumeracion(v);
+}
+
+// "2, 4 ni 6", after the levels in antes.
+std::string nivelesDeBusqueda(std::vector<std::string> antes = {})
+{
+    for (std::int8_t n : NIVELES) antes.push_back(std::to_string(n));
+    return enumeracion(antes);
+}
+
 // Empty when the settings are sound, else what is wrong with them.
 std::string motivoAjustes(const PartidaGuardada& p)
 {
-    if (p.tipoJuego < JUEGO_CONECTA4 || p.tipoJuego > JUEGO_OTELO)
-        return "el juego (" + texto(p.tipoJuego) + ") no es ninguno de los tres (1, 2 o 3)";
+    if (!buscarJuego(p.tipoJuego))
+        return "el juego (" + texto(p.tipoJuego) + ") no es " + numerosDeJuegos();
     if (p.tipoJugador != JUGADOR_ALEATORIO && p.tipoJugador != JUGADOR_CONCIENZUDO)
-        return "el tipo de jugador (" + texto(p.tipoJugador) + ") no es 1 (aleatorio) ni 2 (concienzudo)";
+        return "el tipo de jugador (" + texto(p.tipoJugador) + ") no es " + texto(JUGADOR_ALEATORIO) +
+               " (aleatorio) ni " + texto(JUGADOR_CONCIENZUDO) + " (concienzudo)";
     const int nivel = p.nivelJugador;
-    const bool nivelDeBusqueda = nivel == 2 || nivel == 4 || nivel == 6;
-    if (p.tipoJugador == JUGADOR_CONCIENZUDO && !nivelDeBusqueda)
-        return "el nivel del jugador concienzudo (" + std::to_string(nivel) + ") no es 2, 4 ni 6";
-    if (p.tipoJugador == JUGADOR_ALEATORIO && !nivelDeBusqueda && nivel != 0)
-        return "el nivel guardado con el jugador aleatorio (" + std::to_string(nivel) + ") no es 0, 2, 4 ni 6";
+    if (p.tipoJugador == JUGADOR_CONCIENZUDO && !esNivel(nivel))
+        return "el nivel del jugador concienzudo (" + std::to_string(nivel) + ") no es " + nivelesDeBusqueda();
+    // With the random opponent the window saves whatever level it held: none yet, or the last one chosen.
+    if (p.tipoJugador == JUGADOR_ALEATORIO && !esNivel(nivel) && nivel != 0)
+        return "el nivel guardado con el jugador aleatorio (" + std::to_string(nivel) + ") no es " +
+               nivelesDeBusqueda({"0"});
     if (p.primerTurno != JUGADOR1 && p.primerTurno != JUGADOR2)
         return "el turno inicial (" + texto(p.primerTurno) + ") no es 1 (usuario) ni 2 (ordenador)";
     return "";
@@ -61,6 +93,18 @@ std::string motivoJugadas(const PartidaGuardada& p)
 
 LecturaPartida leerPartida(const std::uint8_t* datos, std::size_t tamano)
 {
+    if (tamano == 0) return rechazo("el fichero está vacío", false);
+    // The settings the file has; one cut short is checked on those it has,
+    // the missing ones standing as sound.
+    LecturaPartida r;
+    PartidaGuardada& p = r.partida;
+    p.tipoJuego = datos[0];
+    p.tipoJugador = tamano > 1 ? datos[1] : JUGADOR_ALEATORIO;
+    p.nivelJugador = static_cast<std::int8_t>(tamano > 2 ? datos[2] : 0);
+    p.primerTurno = tamano > 3 ? static_cast<Turno>(datos[3]) : JUGADOR1;
+    std::string motivo = motivoAjustes(p);
+    if (!motivo.empty()) return rechazo(motivo, false);
+
     if (tamano < BYTES_CABECERA)
         return rechazo("el fichero mide " + texto(tamano) + " bytes y una partida guardada mide al menos " +
                        texto(BYTES_CABECERA));
@@ -70,15 +114,6 @@ LecturaPartida leerPartida(const std::uint8_t* datos, std::size_t tamano)
         return rechazo("el fichero mide " + texto(tamano) + " bytes, pero anuncia " + texto(n) +
                        (n == 1 ? " jugada, que ocuparía " : " jugadas, que ocuparían ") + texto(esperado) +
                        " bytes");
-
-    LecturaPartida r;
-    PartidaGuardada& p = r.partida;
-    p.tipoJuego = datos[0];
-    p.tipoJugador = datos[1];
-    p.nivelJugador = static_cast<std::int8_t>(datos[2]);
-    p.primerTurno = static_cast<Turno>(datos[3]);
-    std::string motivo = motivoAjustes(p);
-    if (!motivo.empty()) return rechazo(motivo);
 
     p.jugadas.reserve(n);
     for (std::uint32_t k = 0; k < n; ++k) {

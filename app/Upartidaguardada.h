@@ -24,6 +24,10 @@ struct PartidaGuardada {
 // The outcome of reading a file: the match, or why it was refused.
 struct LecturaPartida {
     bool aceptada = false;
+    // When refused: whether the file begins as a saved match does (settings
+    // the program writes), so that it is one, damaged; if not, the file is
+    // not a saved match at all.
+    bool esPartida = false;
     PartidaGuardada partida;  // meaningful only when aceptada
     std::string motivo;       // in Spanish, when refused: what is wrong with the file
 };
@@ -34,9 +38,10 @@ constexpr std::size_t BYTES_JUGADA = 8;
 // longest match takes, so that a file of another kind is refused unread.
 constexpr std::size_t MAX_BYTES_PARTIDA = 1u << 20;
 
-// Reads a saved game from its bytes and checks all of it: the exact length,
-// every setting, and every move replayed on a scratch game (legal, and none
-// after the end of the game). Never throws.
+// Reads a saved game from its bytes and checks all of it: every setting
+// (first, since they tell a saved match from any other file), the exact
+// length, and every move replayed on a scratch game (legal, and none after
+// the end of the game). Never throws.
 LecturaPartida leerPartida(const std::uint8_t* datos, std::size_t tamano);
 LecturaPartida leerPartida(const std::vector<std::uint8_t>& datos);
 

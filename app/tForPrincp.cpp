@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "app/Ufabrica.h"
+#include "app/Upresentacion.h"
 #include "ficheros/Guardado.h"
 #include "ficheros/Lectura.h"
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "support/Uerrores.h"
-#include "views/Utinterfazgraf3r.h"
-#include "views/Utinterfazgrafc4.h"
-#include "views/Utinterfazgrafot.h"
 
 namespace {
 
@@ -43,26 +42,15 @@ const char* const EXTENSION = "jt2";
 const char* const MARCA_GUARDADO = "tablexo";
 const char* const MOTIVO_SIN_CONFIRMAR = "el disco no ha confirmado que la partida quede guardada";
 
-// How a match of each game looks in the window: its view's client area and its title.
-struct Presentacion {
-    Zona area;
-    const char* titulo;
+// The caption of a window playing juego: "Tablexo - Conecta 4".
+std::string tituloDe(const FilaJuego& juego) { return std::string(TITULO_INICIAL) + " - " + juego.nombre; }
+
+// The item of each game in the menu Juego.
+const std::pair<std::uint8_t, ElementoMenu TForm1::*> ELEMENTOS_JUEGO[] = {
+    {JUEGO_CONECTA4, &TForm1::Conecta41},
+    {JUEGO_3RAYA, &TForm1::TresenRaya1},
+    {JUEGO_OTELO, &TForm1::Otello1},
 };
-
-template <class Vista>
-constexpr Zona areaDe()
-{
-    return areaDeVentana(Vista::ANCHO, Vista::ALTO);
-}
-
-Presentacion presentacion(std::uint8_t tipoJuego)
-{
-    switch (tipoJuego) {
-    case JUEGO_3RAYA: return {areaDe<tInterfazGraf3R>(), "Tablexo - Tres en Raya"};
-    case JUEGO_OTELO: return {areaDe<tInterfazGrafOt>(), "Tablexo - Otelo"};
-    default: return {areaDe<tInterfazGrafC4>(), "Tablexo - Conecta 4"};
-    }
-}
 
 std::vector<Casilla> elementos(ColaIter<Casilla>& cola)
 {
@@ -74,12 +62,6 @@ std::vector<Casilla> elementos(ColaIter<Casilla>& cola)
         cola.siguiente();
     }
     return v;
-}
-
-void rellenar(ColaIter<Casilla>& cola, const std::vector<Casilla>& v)
-{
-    cola.vaciar();
-    for (const Casilla& c : v) cola.encolar(c);
 }
 
 // Deletes p, if set, through its base class and sets it to null.
@@ -97,10 +79,9 @@ bool Orden(TForm1* a, TForm1* b) { return std::less<TForm1*>()(a, b); }
 Zona TForm1::areaMayor()
 {
     Zona mayor{0, 0, ANCHO_INICIAL, ALTO_INICIAL};
-    for (std::uint8_t juego : {JUEGO_CONECTA4, JUEGO_3RAYA, JUEGO_OTELO}) {
-        const Zona a = presentacion(juego).area;
-        mayor.ancho = std::max(mayor.ancho, a.ancho);
-        mayor.alto = std::max(mayor.alto, a.alto);
+    for (const PresentacionJuego& p : presentaciones()) {
+        mayor.ancho = std::max(mayor.ancho, p.area.ancho);
+        mayor.alto = std::max(mayor.alto, p.area.alto);
     }
     return mayor;
 }
@@ -126,9 +107,10 @@ void TForm1::disenar()
 
 void TForm1::construirMenu()
 {
-    Juego1.agregar(Conecta41);
-    Juego1.agregar(TresenRaya1);
-    Juego1.agregar(Otello1);
+    // The games in the table's order.
+    for (const FilaJuego& juego : juegos())
+        for (const auto& [numero, elemento] : ELEMENTOS_JUEGO)
+            if (numero == juego.numero) Juego1.agregar(this->*elemento);
     Jugador1.agregar(Aleatorio1);
     Jugador1.agregar(Concienzudo1);
     Concienzudo1.agregar(Bajo1);
@@ -214,9 +196,9 @@ void TForm1::Conecta41Click() { elegirJuego(JUEGO_CONECTA4); }
 void TForm1::TresenRaya1Click() { elegirJuego(JUEGO_3RAYA); }
 void TForm1::Otello1Click() { elegirJuego(JUEGO_OTELO); }
 void TForm1::Aleatorio1Click() { elegirJugador(JUGADOR_ALEATORIO, nivelJugador); }  // the level is kept
-void TForm1::Bajo1Click() { elegirJugador(JUGADOR_CONCIENZUDO, 2); }
-void TForm1::Medio1Click() { elegirJugador(JUGADOR_CONCIENZUDO, 4); }
-void TForm1::Alto1Click() { elegirJugador(JUGADOR_CONCIENZUDO, 6); }
+void TForm1::Bajo1Click() { elegirJugador(JUGADOR_CONCIENZUDO, NIVEL_BAJO); }
+void TForm1::Medio1Click() { elegirJugador(JUGADOR_CONCIENZUDO, NIVEL_MEDIO); }
+void TForm1::Alto1Click() { elegirJugador(JUGADOR_CONCIENZUDO, NIVEL_ALTO); }
 
 // A choice takes effect at the next start; the running match stops at once.
 void TForm1::elegirJuego(std::uint8_t tipo)
@@ -238,11 +220,8 @@ void TForm1::elegirJugador(std::uint8_t tipo, std::int8_t nivel)
 
 tInterfazGrafT2* TForm1::crearInterfaz()
 {
-    switch (tipoJuego) {
-    case JUEGO_3RAYA: return new tInterfazGraf3R(lienzo());
-    case JUEGO_OTELO: return new tInterfazGrafOt(lienzo());
-    default: return new tInterfazGrafC4(lienzo());
-    }
+    const PresentacionJuego* p = buscarPresentacion(tipoJuego);
+    return p ? p->crearInterfaz(lienzo()) : nullptr;
 }
 
 tJugadorAutT2* TForm1::crearJugadorPartida() { return crearJugador(tipoJuego, tipoJugador, nivelJugador); }
@@ -257,7 +236,9 @@ void TForm1::liberarPartida()
 
 void TForm1::iniciarPartida(Turno primero)
 {
-    if (!hayJuego || !hayJugador) return;
+    const FilaJuego* juego = buscarJuego(tipoJuego);
+    const PresentacionJuego* presentacion = buscarPresentacion(tipoJuego);
+    if (!hayJuego || !hayJugador || !juego || !presentacion) return;
     // Until the new match is whole, none is running.
     enPartida = false;
     liberarPartida();
@@ -266,15 +247,14 @@ void TForm1::iniciarPartida(Turno primero)
     historialAnterior.vaciar();
     Guardar1.ponerHabilitado(false);
 
-    const Presentacion p = presentacion(tipoJuego);
-    juegoActual = crearJuego(tipoJuego, primero);
-    juegoAnterior = crearJuego(tipoJuego, primero);
-    ponerAltoCliente(p.area.alto);
-    ponerAnchoCliente(p.area.ancho);
+    juegoActual = juego->crearJuego(primero);
+    juegoAnterior = juego->crearJuego(primero);
+    ponerAltoCliente(presentacion->area.alto);
+    ponerAnchoCliente(presentacion->area.ancho);
     interfaz = crearInterfaz();
     dibujarJuego();
     jugador = crearJugadorPartida();
-    ponerTitulo(p.titulo);
+    ponerTitulo(tituloDe(*juego));
     enPartida = true;
 }
 
@@ -292,26 +272,40 @@ void TForm1::dibujarJuego()
     actualizar();
 }
 
+// The copies are made whole before the old ones go, so that a lack of memory
+// (std::bad_alloc) leaves both as they were.
 void TForm1::guardarPosicionAnterior()
 {
+    ColaIter<Casilla> jugadas;
+    for (const Casilla& c : elementos(historial)) jugadas.encolar(c);
+    tJuegoLogT2* const copia = juegoActual->clonar();
     liberar(juegoAnterior);
-    juegoAnterior = juegoActual->clonar();
-    rellenar(historialAnterior, elementos(historial));
+    juegoAnterior = copia;
+    historialAnterior.intercambiar(jugadas);
+}
+
+// The move is played on a copy and recorded before the copy takes the
+// position's place: a move the history has no room for is not played, so
+// that a saved match always replays to the board it shows.
+void TForm1::jugarYAnotar(Casilla c)
+{
+    std::unique_ptr<tJuegoLogT2> siguiente(juegoActual->clonar());
+    siguiente->jugar(c);
+    historial.encolar(c);
+    liberar(juegoActual);
+    juegoActual = siguiente.release();
 }
 
 void TForm1::moverOrdenador()
 {
-    Casilla c{};
     for (;;) {
         try {
-            c = jugador->elegirJugada(juegoActual);
-            juegoActual->jugar(c);
+            jugarYAnotar(jugador->elegirJugada(juegoActual));
             break;
         } catch (const EJuego&) {
             // The player is asked again until the game takes its move.
         }
     }
-    historial.encolar(c);
     pausar(PAUSA_MS);
     dibujarJuego();
 }
@@ -388,10 +382,8 @@ void TForm1::jugarEn(int X, int Y)
         if (juegoActual->finJuego()) return;
         if (juegoActual->dameTurno() != JUGADOR1) return;
         guardarPosicionAnterior();
-        const Casilla c = interfaz->casillaEn(static_cast<unsigned>(X), static_cast<unsigned>(Y));
-        juegoActual->jugar(c);
+        jugarYAnotar(interfaz->casillaEn(static_cast<unsigned>(X), static_cast<unsigned>(Y)));
         dibujarJuego();
-        historial.encolar(c);
         if (!juegoActual->finJuego()) moverOrdenador();
         anunciarFinal();
     } catch (const EInterfaz&) {
@@ -414,9 +406,7 @@ void TForm1::Deshacer1Click()
 {
     if (!enPartida) return;
     std::swap(juegoActual, juegoAnterior);
-    const std::vector<Casilla> actuales = elementos(historial);
-    rellenar(historial, elementos(historialAnterior));
-    rellenar(historialAnterior, actuales);
+    historial.intercambiar(historialAnterior);
     dibujarJuego();
 }
 
@@ -474,7 +464,11 @@ void TForm1::cargarPartida(const std::string& fichero)
     }
     const LecturaPartida lectura = leerPartida(datos);
     if (!lectura.aceptada) {
-        mostrarFallo("«" + fichero + "» no es una partida guardada válida: " + lectura.motivo + ".");
+        // What a person can act on first: whether the file is a match at all.
+        mostrarFallo("«" + fichero + "» " +
+                       (lectura.esPartida ? "no es una partida guardada válida: "
+                                          : "no es una partida guardada de Tablexo: ") +
+                       lectura.motivo + ".");
         return;
     }
     reproducirPartida(lectura.partida, fichero);
@@ -491,8 +485,7 @@ void TForm1::reproducirPartida(const PartidaGuardada& partida, const std::string
     nombreFichero = fichero;
     for (const Casilla& c : partida.jugadas) {
         if (juegoActual->dameTurno() == JUGADOR1) guardarPosicionAnterior();
-        juegoActual->jugar(c);
-        historial.encolar(c);
+        jugarYAnotar(c);
         dibujarJuego();
         pausar(PAUSA_MS);
     }

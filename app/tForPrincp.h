@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Ufabrica.h"
 #include "app/Upartidaguardada.h"
 #include "games/Utjuegologt2.h"
 #include "platform/Dialogos.h"
@@ -33,7 +34,7 @@ public:
     ElementoMenu Juego1{"&Juego"};
     ElementoMenu Jugador1{"J&ugador"};
     ElementoMenu Partida1{"&Partida"};
-    ElementoMenu Conecta41{"&Conecta 4"};
+    ElementoMenu Conecta41{buscarJuego(JUEGO_CONECTA4)->opcionMenu};
     ElementoMenu Aleatorio1{"&Aleatorio"};
     ElementoMenu Iniciar2{"&Iniciar"};
     ElementoMenu Usuario1{"&Usuario"};
@@ -50,8 +51,8 @@ public:
     ElementoMenu GuardarComo1{"Guardar &Como"};
     DialogoAbrir OpenDlg;
     DialogoGuardar SaveDlg;
-    ElementoMenu TresenRaya1{"&Tres en Raya"};
-    ElementoMenu Otello1{"&Otello"};
+    ElementoMenu TresenRaya1{buscarJuego(JUEGO_3RAYA)->opcionMenu};
+    ElementoMenu Otello1{buscarJuego(JUEGO_OTELO)->opcionMenu};
 
     // The window's events.
     void FormCreate();
@@ -113,6 +114,9 @@ private:
     void dibujarJuego();
     // Keeps juegoAnterior (and its history) as the position before the person's move.
     void guardarPosicionAnterior();
+    // Plays c on juegoActual and appends it to historial, both or neither:
+    // EJuego when the game refuses c, std::bad_alloc when there is no room.
+    void jugarYAnotar(Casilla c);
     // The computer's move: asks until the game takes one, then records it.
     void moverOrdenador();
     // The end-of-game message, if the game is over.

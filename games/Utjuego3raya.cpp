@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr unsigned LADO = 3;
+constexpr unsigned LADO = LADO_3RAYA;
 
 // Whether the three cells hold the same piece.
 bool linea(const Tablero& t, Casilla a, Casilla b, Casilla c)

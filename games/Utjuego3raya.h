@@ -5,6 +5,9 @@
 
 #include "games/Utjuegologt2.h"
 
+// The board is LADO_3RAYA by LADO_3RAYA cells, and a line is that long.
+constexpr unsigned LADO_3RAYA = 3;
+
 class tJuego3Raya : public tJuegoLogT2 {
 public:
     explicit tJuego3Raya(Turno empieza);

@@ -6,6 +6,10 @@
 
 #include "games/Utjuegologt2.h"
 
+// The board the program plays on; the rules take a board of any size.
+constexpr unsigned COLUMNAS_CONECTA4 = 8;
+constexpr unsigned FILAS_CONECTA4 = 6;
+
 class tJuegoConecta4 : public tJuegoLogT2 {
 public:
     tJuegoConecta4(unsigned ancho, unsigned alto, Turno empieza);

@@ -5,10 +5,10 @@ tJuegoLogT2::tJuegoLogT2(unsigned ancho, unsigned alto, Turno empieza)
 {
 }
 
+// The board is copied in its allocation, so that a copy that fails leaves nothing behind.
 tJuegoLogT2::tJuegoLogT2(const tJuegoLogT2& otro)
-    : fin(otro.fin), turno(otro.turno), tablero(new Tablero())
+    : fin(otro.fin), turno(otro.turno), tablero(otro.tablero ? new Tablero(*otro.tablero) : new Tablero())
 {
-    if (otro.tablero) *tablero = *otro.tablero;
 }
 
 tJuegoLogT2::~tJuegoLogT2() { delete tablero; }

@@ -51,6 +51,10 @@ public:
     // line, or the discs counted equal. turno still names a side then, the one
     // the rules hand the ended game to. Never throws, never changes the game.
     virtual bool empate() = 0;
+    // Whether c is a pass, a move that places no piece. A game's passes fill
+    // whole columns, each of whose cells is the same pass: a search tries its
+    // row 0 alone. Never throws.
+    virtual bool esPase(Casilla) const { return false; }
 
     // The entry points the program moves and tests through.
     void jugar(Casilla c) { mover(c); }

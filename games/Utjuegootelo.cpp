@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr unsigned LADO = 8;        // the playing area is LADO by LADO
+constexpr unsigned LADO = LADO_OTELO;
 constexpr int ULTIMA = LADO - 1;    // its last index on either axis
 constexpr int CASILLAS = LADO * LADO;
 
@@ -52,7 +52,7 @@ int capturasEn(const Tablero& t, int x, int y, Direccion d, Turno propio)
 }  // namespace
 
 tJuegoOtelo::tJuegoOtelo(Turno empieza)
-    : tJuegoLogT2(LADO + 1, LADO, empieza), libres(CASILLAS - 4), fichas1(2), fichas2(2), pasado(false)
+    : tJuegoLogT2(COLUMNA_PASAR + 1, LADO, empieza), libres(CASILLAS - 4), fichas1(2), fichas2(2), pasado(false)
 {
     tablero->escribir(3, 3, JUGADOR1);
     tablero->escribir(4, 3, JUGADOR2);

@@ -7,8 +7,11 @@
 
 #include "games/Utjuegologt2.h"
 
-// Any move whose x is this column is a pass, whatever its y.
-constexpr unsigned COLUMNA_PASAR = 8;
+// The playing area is LADO_OTELO by LADO_OTELO cells.
+constexpr unsigned LADO_OTELO = 8;
+// Any move whose x is this column, the one right of the playing area, is a
+// pass, whatever its y.
+constexpr unsigned COLUMNA_PASAR = LADO_OTELO;
 
 class tJuegoOtelo : public tJuegoLogT2 {
 public:
@@ -21,6 +24,7 @@ public:
     tJuegoLogT2* clonar() override;
     // Over with as many discs of each side.
     bool empate() override;
+    bool esPase(Casilla c) const override { return c.x == COLUMNA_PASAR; }
 
     int fichasJ1() const { return fichas1; }
     int fichasJ2() const { return fichas2; }

@@ -24,16 +24,26 @@ public:
         return *this;
     }
 
-    // Releases the storage and allocates nc columns of nf (uninitialised) elements.
+    // Releases the storage and allocates nc columns of nf (uninitialised)
+    // elements. The new storage is whole before the old goes: when it cannot
+    // be allocated (std::bad_alloc) the matrix stays as it was.
     void redimensionar(std::uint32_t nc, std::uint32_t nf)
     {
+        T** nuevos = nullptr;
+        if (nc > 0 && nf > 0) {
+            nuevos = new T*[nc]();
+            try {
+                for (std::uint32_t x = 0; x < nc; ++x) nuevos[x] = new T[nf];
+            } catch (...) {
+                for (std::uint32_t x = 0; x < nc; ++x) delete[] nuevos[x];
+                delete[] nuevos;
+                throw;
+            }
+        }
         liberar();
+        datos = nuevos;
         numCols = nc;
         numFils = nf;
-        if (nc > 0 && nf > 0) {
-            datos = new T*[nc];
-            for (std::uint32_t x = 0; x < nc; ++x) datos[x] = new T[nf];
-        }
     }
 
     // Resizes, then sets every element to valor.

@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "games/Utjuegootelo.h"
 #include "support/Uerrores.h"
 
 namespace {
@@ -113,13 +112,10 @@ struct Hijo {
 // the game copies on its present path.
 class Busqueda {
 public:
-    Busqueda(tJuegoLogT2& raiz, int profundidad, FuncionEvaluacion evaluacion);
+    Busqueda(int profundidad, FuncionEvaluacion evaluacion);
 
     // The valid moves of juego in x-then-y order, into salida.
     void jugadas(tJuegoLogT2& juego, std::vector<Casilla>& salida) const;
-
-    // Whether c is a pass (which the position reached by it remembers).
-    bool esPase(Casilla c) const { return c.x == columnaPase; }
 
     // The minimax value of juego searched p plies deep, exact when it lies
     // strictly between alfa and beta; otherwise a bound on the same side.
@@ -130,16 +126,13 @@ private:
                      Casilla& mejorCasilla);
 
     FuncionEvaluacion evaluacion;
-    // Othello's pass column: all its cells play the same pass, so one stands for the eight.
-    unsigned columnaPase;
     std::vector<std::vector<Casilla>> jugadasPorNivel;
     std::vector<std::vector<Hijo>> hijosPorNivel;
     Tabla tabla;
 };
 
-Busqueda::Busqueda(tJuegoLogT2& raiz, int profundidad, FuncionEvaluacion f)
+Busqueda::Busqueda(int profundidad, FuncionEvaluacion f)
     : evaluacion(f),
-      columnaPase(dynamic_cast<tJuegoOtelo*>(&raiz) ? COLUMNA_PASAR : SIN_COLUMNA),
       jugadasPorNivel(static_cast<std::size_t>(std::max(profundidad, 0)) + 1),
       hijosPorNivel(static_cast<std::size_t>(std::max(profundidad, 0)) + 1),
       // A shallow search meets few positions: a small table is cheaper to set up.
@@ -151,8 +144,9 @@ void Busqueda::jugadas(tJuegoLogT2& juego, std::vector<Casilla>& salida) const
 {
     salida.clear();
     for (unsigned x = 0; x < juego.numColumnas(); ++x) {
-        if (x == columnaPase) {
-            // A pass is valid only when no disc is, and (x, 0) stands for the column.
+        if (juego.esPase({x, 0})) {
+            // (x, 0) stands for the pass column; a pass is valid only when
+            // no piece is, and its column comes after the board's.
             if (salida.empty() && juego.probar({x, 0})) salida.push_back({x, 0});
             continue;
         }
@@ -214,7 +208,7 @@ int Busqueda::valorarHijos(tJuegoLogT2& juego, int p, Casilla recordada, bool ma
         return alfa >= beta;
     };
     auto valorarHijo = [&](tJuegoLogT2& hijo, Casilla c) {
-        return valorar(hijo, p - 1, alfa, beta, esPase(c));
+        return valorar(hijo, p - 1, alfa, beta, juego.esPase(c));
     };
     if (std::find(movs.begin(), movs.end(), recordada) == movs.end()) recordada = NINGUNA;
     if (recordada != NINGUNA && anotar(valorarHijo(*jugarEnCopia(juego, recordada), recordada), recordada))
@@ -255,12 +249,12 @@ ArbolJT2::~ArbolJT2() = default;
 Casilla ArbolJT2::mejorJugada()
 {
     if (profundidad <= 0) throw EJugador();
-    Busqueda busqueda(*raiz, profundidad, evaluacion);
+    Busqueda busqueda(profundidad, evaluacion);
     std::vector<Casilla> movs;
     busqueda.jugadas(*raiz, movs);
     if (movs.empty()) throw EJugador();
     auto valorarHijo = [&](std::size_t i, int p, int alfa, int beta) {
-        return busqueda.valorar(*jugarEnCopia(*raiz, movs[i]), p - 1, alfa, beta, busqueda.esPase(movs[i]));
+        return busqueda.valorar(*jugarEnCopia(*raiz, movs[i]), p - 1, alfa, beta, raiz->esPase(movs[i]));
     };
 
     // Deeper and deeper searches, each starting from the best move of the last;

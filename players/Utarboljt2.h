@@ -35,6 +35,12 @@ using ArbolJ = Arbol<datoT2>;
 // (with their brothers, for ordering), and leaves out the subtrees that cannot
 // change the result, so the move is the same as that of the whole tree at a
 // small part of its cost.
+//
+// What it asks of a game beyond the rules: its passes (tJuegoLogT2::esPase),
+// and boards of at most 64 cells. The positions it remembers, so as not to
+// search one twice, are keyed by one bit per cell; a position with a piece
+// beyond the 64th cell (counted down each column, column by column) is
+// searched without being remembered: the same move, found more slowly.
 class ArbolJT2 {
 public:
     // Keeps a copy of juego (which stays the caller's and unchanged).

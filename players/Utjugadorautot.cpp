@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr unsigned LADO = 8;  // the playing area is LADO by LADO
+constexpr unsigned LADO = LADO_OTELO;
 
 }  // namespace
 
 // Symmetric, so [x][y] equals [y][x].
-const int PESOS_OTELO[8][8] = {
+const int PESOS_OTELO[LADO_OTELO][LADO_OTELO] = {
     {50, -1, 5, 2, 2, 5, -1, 50},   {-1, -10, 1, 1, 1, 1, -10, -1}, {5, 1, 1, 1, 1, 1, 1, 5},
     {2, 1, 1, 0, 0, 1, 1, 2},       {2, 1, 1, 0, 0, 1, 1, 2},       {5, 1, 1, 1, 1, 1, 1, 5},
     {-1, -10, 1, 1, 1, 1, -10, -1}, {50, -1, 5, 2, 2, 5, -1, 50},

@@ -3,6 +3,7 @@
 
 // The Othello opponents: random and thorough, and the Othello evaluation.
 
+#include "games/Utjuegootelo.h"
 #include "players/Utarboljt2.h"
 #include "players/Utjugadorautt2.h"
 
@@ -28,7 +29,7 @@ private:
 
 // The worth of each cell of the playing area, [x][y]: corners high, the cells
 // that give a corner away low.
-extern const int PESOS_OTELO[8][8];
+extern const int PESOS_OTELO[LADO_OTELO][LADO_OTELO];
 
 // The Othello position for JUGADOR2: the weights of its discs less those of JUGADOR1's.
 int evaluarOt(tJuegoLogT2* juego);

@@ -18,8 +18,12 @@ public:
     using Lista<T>::vacia;
 
     // Appends a copy of x at the tail; the walk keeps its index, so a walk
-    // that had run past the tail now stands on x.
+    // that had run past the tail now stands on x. Throws std::bad_alloc,
+    // changing nothing, when there is no room for x.
     void encolar(const T& x) { this->insertarFinal(x); }
+
+    // Exchanges the elements and the walks of the two queues; never fails.
+    void intercambiar(ColaIter& otra) noexcept { Lista<T>::intercambiar(otra); }
 
     // Puts the walk on the head; true when the queue holds an element.
     bool iniciar()

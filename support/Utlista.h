@@ -5,9 +5,13 @@
 // ring with a sentinel node. The list remembers a current position and every
 // positional operation walks there from it, so visiting positions in rising
 // order costs one step each.
+//
+// An insertion whose node cannot be allocated throws std::bad_alloc (an
+// element whose copy throws, what the copy throws) and changes nothing, the
+// current position included: no element is ever dropped.
 
 #include <cstdint>
-#include <new>
+#include <utility>
 
 #include "support/Uerrores.h"
 
@@ -40,6 +44,10 @@ public:
     // Appends a copy of x; the current position keeps its index.
     void insertarFinal(const T& x);
 
+    // Exchanges the contents and current positions of the two lists; it
+    // allocates nothing, so it cannot fail.
+    void intercambiar(Lista& otra) noexcept;
+
 protected:
     bool posicionValida(unsigned pos) const { return pos <= numElementos; }
     // The walks below only move the current position, never the contents,
@@ -52,7 +60,6 @@ protected:
     // Walks to pos in the direction of pos, never round the ring; throws ErrRango if pos is invalid.
     void posicionar(unsigned pos) const;
     // Links a copy of x before the current node, which it replaces at the current index.
-    // A node that cannot be allocated is dropped silently.
     void insertarAntes(const T& x);
     // Unlinks and frees the current node (never the sentinel); its successor takes its index.
     void borrarActual();
@@ -73,6 +80,11 @@ private:
 
     // Throws ErrRango "La casilla no existe." unless pos holds an element.
     void comprobarElemento(unsigned pos) const;
+    // A node holding a copy of x, linked to nothing: the one step of an
+    // insertion that can fail, taken before the list is touched.
+    static Nodo* nuevoNodo(const T& x) { return new Nodo{x, nullptr, nullptr}; }
+    // Links nuevo before the current node, which it replaces at the current index.
+    void enlazarAntes(Nodo* nuevo);
 
     Nodo* cabecera;      // owned sentinel: sig is position 0, ant the last position
     Posicion* cursor;    // owned current position
@@ -144,8 +156,9 @@ template <class T>
 void Lista<T>::insertar(unsigned pos, const T& x)
 {
     if (!posicionValida(pos)) return;
+    Nodo* const nuevo = nuevoNodo(x);
     posicionar(pos);
-    insertarAntes(x);
+    enlazarAntes(nuevo);
 }
 
 template <class T>
@@ -159,11 +172,20 @@ void Lista<T>::borrar(unsigned pos)
 template <class T>
 void Lista<T>::insertarFinal(const T& x)
 {
+    Nodo* const nuevo = nuevoNodo(x);
     const unsigned k = cursor->indice;
     irAlPrimero();
     retroceder();  // from position 0 this wraps to the end position
-    insertarAntes(x);
+    enlazarAntes(nuevo);
     posicionar(k);
+}
+
+template <class T>
+void Lista<T>::intercambiar(Lista& otra) noexcept
+{
+    std::swap(cabecera, otra.cabecera);
+    std::swap(cursor, otra.cursor);
+    std::swap(numElementos, otra.numElementos);
 }
 
 template <class T>
@@ -208,9 +230,15 @@ void Lista<T>::posicionar(unsigned pos) const
 template <class T>
 void Lista<T>::insertarAntes(const T& x)
 {
+    enlazarAntes(nuevoNodo(x));
+}
+
+template <class T>
+void Lista<T>::enlazarAntes(Nodo* nuevo)
+{
     Nodo* const actual = cursor->ptrNodo;
-    Nodo* const nuevo = new (std::nothrow) Nodo{x, actual, actual->ant};
-    if (!nuevo) return;
+    nuevo->sig = actual;
+    nuevo->ant = actual->ant;
     actual->ant->sig = nuevo;
     actual->ant = nuevo;
     cursor->ptrNodo = nuevo;

@@ -29,7 +29,8 @@ public:
     virtual bool buscar(const T& x, unsigned& pos);
 
     // Inserts a copy of x in order and returns true; false, changing nothing,
-    // when an equivalent element is present.
+    // when an equivalent element is present. Throws std::bad_alloc, changing
+    // nothing, when there is no room for x.
     virtual bool insertar(const T& x);
 
 private:
@@ -78,10 +79,16 @@ bool ListaOrd<T, Orden>::buscar(const T& x, unsigned& pos)
 template <class T, bool (*Orden)(T, T)>
 bool ListaOrd<T, Orden>::insertar(const T& x)
 {
+    const unsigned desde = this->indiceActual();
     unsigned pos = 0;
     if (buscar(x, pos)) return false;
     // buscar left the current position where x belongs (on an empty list, the end position).
-    this->insertarAntes(x);
+    try {
+        this->insertarAntes(x);
+    } catch (...) {
+        this->posicionar(desde);  // a failed insertion leaves the list as it found it
+        throw;
+    }
     return true;
 }
 

@@ -129,7 +129,7 @@ int main(int argc, char** argv)
     }
     const std::vector<Captura> capturas = {
         {"conecta4.png", [](Lienzo* l) { return std::make_unique<tInterfazGrafC4>(l); },
-         [] { return std::make_unique<tJuegoConecta4>(8, 6, JUGADOR1); }},
+         [] { return std::make_unique<tJuegoConecta4>(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1); }},
         {"tresenraya.png", [](Lienzo* l) { return std::make_unique<tInterfazGraf3R>(l); },
          [] { return std::make_unique<tJuego3Raya>(JUGADOR1); }},
         {"otelo.png", [](Lienzo* l) { return std::make_unique<tInterfazGrafOt>(l); },

@@ -1,8 +1,9 @@
 #ifndef VIEWS_UTINTERFAZGRAF3R_H
 #define VIEWS_UTINTERFAZGRAF3R_H
 
-// The Tic-tac-toe view: 3 by 3 cells of 150 pixels and one status line below.
+// The Tic-tac-toe view: the board's cells of 150 pixels and one status line below.
 
+#include "games/Utjuego3raya.h"
 #include "views/Utinterfazgraft2.h"
 
 class tInterfazGraf3R : public tInterfazGrafT2 {
@@ -16,13 +17,13 @@ public:
     unsigned dameAlto() override { return ALTO; }
 
     static constexpr unsigned LADO = FICHAS_3RAYA.lado;
-    static constexpr unsigned ANCHO = 3 * LADO;
-    static constexpr unsigned ALTO = 3 * LADO;
+    static constexpr unsigned ANCHO = LADO_3RAYA * LADO;
+    static constexpr unsigned ALTO = LADO_3RAYA * LADO;
     static constexpr int PUNTOS = 10;
 
     // The mark moves over the cells, from the centre.
     Casilla inicioMarca() override { return {1, 1}; }
-    Casilla pasoMarca(Casilla desde, Direccion direccion) override { return pasoEnRejilla(desde, direccion, 3, 3); }
+    Casilla pasoMarca(Casilla desde, Direccion direccion) override { return pasoEnRejilla(desde, direccion, LADO_3RAYA, LADO_3RAYA); }
     Zona zonaDeMarca(Casilla c) override { return {int(c.x * LADO), int(c.y * LADO), int(LADO), int(LADO)}; }
 };
 

@@ -41,7 +41,7 @@ Casilla tInterfazGrafOt::pasoMarca(Casilla desde, Direccion direccion)
         return direccion == Direccion::IZQUIERDA ? Casilla{COLUMNA_PASAR - 1, desde.y} : desde;
     if (desde.x == COLUMNA_PASAR - 1 && direccion == Direccion::DERECHA)
         return {COLUMNA_PASAR, desde.y};
-    return pasoEnRejilla(desde, direccion, COLUMNA_PASAR, 8);
+    return pasoEnRejilla(desde, direccion, LADO_OTELO, LADO_OTELO);
 }
 
 Zona tInterfazGrafOt::zonaDeMarca(Casilla c)

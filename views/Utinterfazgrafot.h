@@ -1,12 +1,13 @@
 #ifndef VIEWS_UTINTERFAZGRAFOT_H
 #define VIEWS_UTINTERFAZGRAFOT_H
 
-// The Othello view: the 8 by 8 playing area and the pass column on its right,
+// The Othello view: the playing area and the pass column on its right,
 // in 41-pixel cells, with the pass picture on top of that column; below the
 // board, the status line and the disc counts.
 
 #include <string>
 
+#include "games/Utjuegootelo.h"
 #include "views/Utinterfazgraft2.h"
 
 class tInterfazGrafOt : public tInterfazGrafT2 {
@@ -21,8 +22,8 @@ public:
     unsigned dameAlto() override { return ALTO; }
 
     static constexpr unsigned LADO = FICHAS_OTELO.lado;
-    static constexpr unsigned ANCHO = 9 * LADO;  // with the pass column
-    static constexpr unsigned ALTO = 8 * LADO;
+    static constexpr unsigned ANCHO = (COLUMNA_PASAR + 1) * LADO;  // with the pass column
+    static constexpr unsigned ALTO = LADO_OTELO * LADO;
     static constexpr int PUNTOS = 10;
 
     // The mark moves over the playing area, from its centre; Right from its

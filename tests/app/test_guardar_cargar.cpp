@@ -307,8 +307,8 @@ TEST_F(GuardarCargar, BadFilesAreRefusedWithTheWindowUnchanged)
     };
     const Caso casos[] = {
         {"largo.jt2", "no es una partida guardada válida: el fichero mide 9 bytes"},
-        {"juego.jt2", "no es una partida guardada válida: el juego (9)"},
-        {"nivel.jt2", "no es una partida guardada válida: el nivel del jugador concienzudo (5)"},
+        {"juego.jt2", "no es una partida guardada de Tablexo: el juego (9)"},
+        {"nivel.jt2", "no es una partida guardada de Tablexo: el nivel del jugador concienzudo (5)"},
         {"jugada.jt2", "no es una partida guardada válida: la jugada 1 (x = 5, y = 0) no es válida"},
         {"grande.jt2", "»: el fichero es demasiado grande para ser una partida guardada."},
         {"carpeta.jt2", "es una carpeta"},

@@ -99,40 +99,84 @@ TEST(PartidaGuardada, RefusesEveryKindOfBadFileNamingTheProblem)
         const char* nombre;
         Bytes datos;
         const char* motivo;  // a piece of the reason given
+        bool esPartida;      // a saved match, damaged; else none at all
     };
     const Caso casos[] = {
-        {"empty", {}, "mide 0 bytes"},
-        {"shorter than the settings", {1, 1, 0, 1, 0, 0, 0}, "al menos 8"},
-        {"one byte too many", largo, "anuncia 1 jugada, que ocuparía 16 bytes"},
-        {"truncated move", corto, "mide 23 bytes"},
-        {"huge count", enorme, "anuncia 4294967295 jugadas, que ocuparían"},
-        {"game 0", fichero(0, 1, 0, 1, {}), "el juego (0)"},
-        {"game 4", fichero(4, 1, 0, 1, {}), "el juego (4)"},
-        {"opponent 0", fichero(1, 0, 0, 1, {}), "tipo de jugador (0)"},
-        {"opponent 3", fichero(1, 3, 2, 1, {}), "tipo de jugador (3)"},
-        {"thorough level 0", fichero(1, 2, 0, 1, {}), "concienzudo (0)"},
-        {"thorough level 3", fichero(1, 2, 3, 1, {}), "concienzudo (3)"},
-        {"thorough level -2", fichero(1, 2, 0xFE, 1, {}), "concienzudo (-2)"},
-        {"thorough level 8", fichero(2, 2, 8, 1, {}), "concienzudo (8)"},
-        {"random level 5", fichero(2, 1, 5, 1, {}), "aleatorio (5)"},
-        {"first side 0", fichero(1, 1, 0, 0, {}), "turno inicial (0)"},
-        {"first side 3", fichero(1, 1, 0, 3, {}), "turno inicial (3)"},
-        {"column outside the board", fichero(1, 1, 0, 1, {{8, 0}}), "la jugada 1 (x = 8, y = 0) no es válida"},
-        {"Connect 4 move with a row", fichero(1, 1, 0, 1, {{3, 5}}), "la jugada 1 (x = 3, y = 5)"},
-        {"full column", fichero(1, 1, 0, 1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}), "la jugada 7"},
-        {"occupied cell", fichero(2, 1, 0, 1, {{1, 1}, {1, 1}}), "la jugada 2 (x = 1, y = 1) no es válida"},
-        {"cell outside Tic-tac-toe", fichero(2, 1, 0, 1, {{0, 3}}), "la jugada 1"},
-        {"Othello cell that turns nothing", fichero(3, 1, 0, 1, {{0, 0}}), "la jugada 1 (x = 0, y = 0)"},
-        {"Othello pass with moves left", fichero(3, 1, 0, 1, {{8, 0}}), "la jugada 1 (x = 8, y = 0)"},
+        {"empty", {}, "está vacío", false},
+        {"shorter than the settings", {1, 1, 0, 1, 0, 0, 0}, "al menos 8", true},
+        {"two bytes of no settings", {'H', 'o'}, "el juego (72)", false},
+        {"three bytes, the third no level", {1, 2, 9}, "concienzudo (9)", false},
+        {"one byte too many", largo, "anuncia 1 jugada, que ocuparía 16 bytes", true},
+        {"truncated move", corto, "mide 23 bytes", true},
+        {"huge count", enorme, "anuncia 4294967295 jugadas, que ocuparían", true},
+        {"game 0", fichero(0, 1, 0, 1, {}), "el juego (0)", false},
+        {"game 4", fichero(4, 1, 0, 1, {}), "el juego (4) no es 1 (Conecta 4), 2 (Tres en Raya) ni 3 (Otelo)", false},
+        {"opponent 0", fichero(1, 0, 0, 1, {}), "tipo de jugador (0)", false},
+        {"opponent 3", fichero(1, 3, 2, 1, {}), "tipo de jugador (3)", false},
+        {"thorough level 0", fichero(1, 2, 0, 1, {}), "concienzudo (0)", false},
+        {"thorough level 3", fichero(1, 2, 3, 1, {}), "concienzudo (3) no es 2, 4 ni 6", false},
+        {"thorough level -2", fichero(1, 2, 0xFE, 1, {}), "concienzudo (-2)", false},
+        {"thorough level 8", fichero(2, 2, 8, 1, {}), "concienzudo (8)", false},
+        {"random level 5", fichero(2, 1, 5, 1, {}), "aleatorio (5) no es 0, 2, 4 ni 6", false},
+        {"first side 0", fichero(1, 1, 0, 0, {}), "turno inicial (0)", false},
+        {"first side 3", fichero(1, 1, 0, 3, {}), "turno inicial (3)", false},
+        {"column outside the board", fichero(1, 1, 0, 1, {{8, 0}}), "la jugada 1 (x = 8, y = 0) no es válida", true},
+        {"Connect 4 move with a row", fichero(1, 1, 0, 1, {{3, 5}}), "la jugada 1 (x = 3, y = 5)", true},
+        {"full column", fichero(1, 1, 0, 1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}), "la jugada 7", true},
+        {"occupied cell", fichero(2, 1, 0, 1, {{1, 1}, {1, 1}}), "la jugada 2 (x = 1, y = 1) no es válida", true},
+        {"cell outside Tic-tac-toe", fichero(2, 1, 0, 1, {{0, 3}}), "la jugada 1", true},
+        {"Othello cell that turns nothing", fichero(3, 1, 0, 1, {{0, 0}}), "la jugada 1 (x = 0, y = 0)", true},
+        {"Othello pass with moves left", fichero(3, 1, 0, 1, {{8, 0}}), "la jugada 1 (x = 8, y = 0)", true},
         {"a move after the end", fichero(2, 2, 2, 1, [] {
              auto v = TRES_EN_RAYA_GANADO;
              v.push_back({2, 2});
              return v;
-         }()), "la jugada 6 (x = 2, y = 2) llega después del final"},
+         }()), "la jugada 6 (x = 2, y = 2) llega después del final", true},
     };
     for (const Caso& c : casos) {
         const LecturaPartida l = leerPartida(c.datos);
         EXPECT_FALSE(l.aceptada) << c.nombre;
         EXPECT_NE(l.motivo.find(c.motivo), std::string::npos) << c.nombre << ": \"" << l.motivo << "\"";
+        EXPECT_EQ(l.esPartida, c.esPartida) << c.nombre;
     }
+}
+
+// A file that is no saved match says so first; one that is, damaged, says
+// what is wrong with it; and what the program saves loads byte for byte.
+TEST(PartidaGuardada, TellsAFileThatIsNoSavedMatchFromADamagedOne)
+{
+    const Bytes guardada = fichero(1, 2, 4, 1, {{3, 0}, {5, 0}, {3, 0}, {2, 0}});
+    const std::string texto = "Lista de la compra:\nleche\npan\n";
+    Bytes azar(200);
+    std::uint32_t semilla = 12345;
+    for (std::uint8_t& b : azar) {
+        semilla = semilla * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(semilla >> 16);
+    }
+    Bytes cortada(guardada.begin(), guardada.end() - 5);
+    Bytes malaJugada = guardada;
+    malaJugada[8 + 8 * 2] = 9;  // the third move, in a column the board has not
+
+    struct Caso {
+        const char* nombre;
+        Bytes datos;
+        bool esPartida;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"a text file", Bytes(texto.begin(), texto.end()), false, "el juego (76) no es 1 (Conecta 4)"},
+        {"random bytes", azar, false, "el juego ("},
+        {"a saved match cut short", cortada, true, "el fichero mide 35 bytes, pero anuncia 4 jugadas, que ocuparían 40"},
+        {"a saved match with a bad move", malaJugada, true, "la jugada 3 (x = 9, y = 0) no es válida"},
+    };
+    for (const Caso& c : casos) {
+        const LecturaPartida l = leerPartida(c.datos);
+        EXPECT_FALSE(l.aceptada) << c.nombre;
+        EXPECT_EQ(l.esPartida, c.esPartida) << c.nombre;
+        EXPECT_EQ(l.motivo.rfind(c.motivo, 0), 0u) << c.nombre << ": \"" << l.motivo << "\"";
+    }
+
+    const LecturaPartida l = leerPartida(guardada);
+    ASSERT_TRUE(l.aceptada) << l.motivo;
+    EXPECT_EQ(codificarPartida(l.partida), guardada);
 }

@@ -16,6 +16,7 @@
 
 #include "app/Ufabrica.h"
 #include "app/Upartidaguardada.h"
+#include "app/Upresentacion.h"
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "support/Uerrores.h"
@@ -67,6 +68,9 @@ TEST_F(Ventana, StartsWithItsDesignAndMenu)
     std::vector<std::string> arriba;
     for (const ElementoMenu* e : f.MainMenu1.elementos()) arriba.push_back(e->titulo());
     EXPECT_EQ(arriba, (std::vector<std::string>{"&Juego", "J&ugador", "&Partida", "&Otra Ventana", "&Salir"}));
+    std::vector<std::string> juegos;
+    for (const ElementoMenu* e : f.Juego1.hijos()) juegos.push_back(e->titulo());
+    EXPECT_EQ(juegos, (std::vector<std::string>{"&Conecta 4", "&Tres en Raya", "&Otello"}));
     // Every command hangs where a person looks for it.
     const std::vector<std::vector<std::string>> rutas = {
         {"&Juego", "&Conecta 4"},        {"&Juego", "&Tres en Raya"},      {"&Juego", "&Otello"},
@@ -81,6 +85,27 @@ TEST_F(Ventana, StartsWithItsDesignAndMenu)
         ASSERT_NE(e, nullptr) << ruta.back();
         EXPECT_TRUE(e->alPulsar) << ruta.back();
     }
+}
+
+// Each row of the table of games is whole: a view row under its number, an
+// item in the menu Juego that starts it, and every view row has its game.
+TEST_F(Ventana, EveryGameOfTheTableHasItsViewAndItsMenuItem)
+{
+    const std::vector<ElementoMenu*>& elementos = f.Juego1.hijos();
+    ASSERT_EQ(elementos.size(), juegos().size());
+    for (std::size_t i = 0; i < juegos().size(); ++i) {
+        const FilaJuego& juego = juegos()[i];
+        const PresentacionJuego* vista = buscarPresentacion(juego.numero);
+        ASSERT_NE(vista, nullptr) << juego.nombre;
+        EXPECT_EQ(elementos[i]->titulo(), juego.opcionMenu);
+        elegir(*elementos[i], f.Aleatorio1);
+        simulacion::pulsarMenu(f.Usuario1);
+        EXPECT_EQ(I::tipoJuego(f), juego.numero) << juego.nombre;
+        EXPECT_EQ(f.titulo(), std::string("Tablexo - ") + juego.nombre);
+        EXPECT_EQ(f.anchoCliente(), vista->area.ancho) << juego.nombre;
+        EXPECT_EQ(f.altoCliente(), vista->area.alto) << juego.nombre;
+    }
+    for (const PresentacionJuego& p : presentaciones()) EXPECT_NE(buscarJuego(p.numero), nullptr);
 }
 
 TEST_F(Ventana, StartingNeedsBothAGameAndAnOpponent)

@@ -107,6 +107,25 @@ TEST(ColaIter, VaciarYVolverAEncolar)
     EXPECT_EQ(recorrer(c), std::vector<int>{7});
 }
 
+// Deshacer exchanges the history with the one before the person's move.
+TEST(ColaIter, IntercambiarLlevaElementosYRecorrido)
+{
+    ColaIter<int> a, b;
+    for (int x : {1, 2, 3}) a.encolar(x);
+    a.iniciar();
+    a.siguiente();  // a's walk on 2
+    b.encolar(9);
+    a.intercambiar(b);
+    int x = 0;
+    ASSERT_TRUE(b.dameActual(x));
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(recorrer(b), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(recorrer(a), std::vector<int>{9});
+    a.encolar(10);  // each queue goes on with its own nodes
+    EXPECT_EQ(recorrer(a), (std::vector<int>{9, 10}));
+    EXPECT_EQ(b.longitud(), 3u);
+}
+
 TEST(ColaIter, HistorialDeCasillas)
 {
     ColaIter<Casilla> historial;

@@ -1,9 +1,11 @@
-// What the containers do when a node cannot be allocated: the element is
-// dropped without a report and every operation returns normally.
+// What the containers do when a node cannot be allocated: the insertion
+// throws std::bad_alloc and the container is left as it was, its current
+// position included, so that no element is lost without a word.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -12,29 +14,38 @@
 #include "tests/support/Contenido.h"
 
 namespace {
-bool fallarAsignaciones = false;  // while set, nothrow allocations fail
+bool fallarAsignaciones = false;  // while set, every allocation fails
 }
 
-// The containers allocate their nodes with the nothrow form; this one fails on demand.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+// Every allocation of the program goes through here, so that one can fail on demand.
+void* operator new(std::size_t n)
 {
-    if (fallarAsignaciones) return nullptr;
-    try {
-        return ::operator new(n);
-    } catch (...) {
-        return nullptr;
-    }
+    if (fallarAsignaciones) throw std::bad_alloc();
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
 }
+void* operator new[](std::size_t n) { return ::operator new(n); }
+// Out of line: the compiler, seeing free inlined where new was called, would take it for a mismatch.
+[[gnu::noinline]] static void soltar(void* p) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { soltar(p); }
+void operator delete[](void* p) noexcept { soltar(p); }
+void operator delete(void* p, std::size_t) noexcept { soltar(p); }
+void operator delete[](void* p, std::size_t) noexcept { soltar(p); }
 
 namespace {
 
-// Runs f with every nothrow allocation failing.
-template <class F>
-void sinMemoria(F f)
+// Runs f with every allocation failing; whether it threw std::bad_alloc.
+bool sinMemoria(const std::function<void()>& f)
 {
+    bool agotada = false;
     fallarAsignaciones = true;
-    f();
+    try {
+        f();
+    } catch (const std::bad_alloc&) {
+        agotada = true;
+    }
     fallarAsignaciones = false;
+    return agotada;
 }
 
 class ListaVista : public Lista<int> {
@@ -42,48 +53,56 @@ public:
     using Lista<int>::indiceActual;
 };
 
-TEST(SinMemoria, ListaDescartaElElementoYSigue)
+TEST(SinMemoria, ListaAvisaYQuedaComoEstaba)
 {
     ListaVista l;
     for (int x : {10, 20, 30}) l.insertarFinal(x);
-    l[1];
-    sinMemoria([&] {
-        l.insertar(0, 5);
-        l.insertarFinal(40);
-    });
-    EXPECT_EQ(contenido(l), (std::vector<int>{10, 20, 30}));
-    l[1];
-    sinMemoria([&] { l.insertarFinal(40); });
-    EXPECT_EQ(l.indiceActual(), 1u);  // insertarFinal still walked back to its index
-    l.insertarFinal(40);              // and the list works on
+    struct Caso {
+        const char* nombre;
+        std::function<void()> insercion;
+    };
+    const Caso casos[] = {
+        {"insertar al principio", [&] { l.insertar(0, 5); }},
+        {"insertar en medio", [&] { l.insertar(2, 25); }},
+        {"insertar al final", [&] { l.insertar(3, 40); }},
+        {"insertarFinal", [&] { l.insertarFinal(40); }},
+    };
+    for (const Caso& c : casos) {
+        l[1];
+        EXPECT_TRUE(sinMemoria(c.insercion)) << c.nombre;
+        EXPECT_EQ(l.indiceActual(), 1u) << c.nombre;  // not walked to where the element would have gone
+        EXPECT_EQ(contenido(l), (std::vector<int>{10, 20, 30})) << c.nombre;
+    }
+    l.insertarFinal(40);  // and the list works on
     EXPECT_EQ(contenido(l), (std::vector<int>{10, 20, 30, 40}));
 }
 
 bool menor(int a, int b) { return a < b; }
 
-TEST(SinMemoria, ListaOrdDiceQueInsertoPeroNoCambia)
+TEST(SinMemoria, ListaOrdAvisaYQuedaComoEstaba)
 {
     ListaOrd<int, &menor> l;
-    l.insertar(2);
-    bool insertado = false;
-    sinMemoria([&] { insertado = l.insertar(1); });
-    EXPECT_TRUE(insertado);
-    EXPECT_EQ(contenido(l), std::vector<int>{2});
+    for (int x : {2, 4, 6}) l.insertar(x);
+    EXPECT_TRUE(sinMemoria([&] { l.insertar(1); }));
+    EXPECT_EQ(contenido(l), (std::vector<int>{2, 4, 6}));
+    EXPECT_FALSE(sinMemoria([&] { l.insertar(4); }));  // an element already there needs no room
     EXPECT_TRUE(l.insertar(1));
-    EXPECT_EQ(contenido(l), (std::vector<int>{1, 2}));
+    EXPECT_EQ(contenido(l), (std::vector<int>{1, 2, 4, 6}));
 }
 
-TEST(SinMemoria, ColaIterPierdeLaJugadaSinAvisar)
+TEST(SinMemoria, ColaIterNoPierdeUnaJugadaSinAvisar)
 {
     ColaIter<int> c;
     c.encolar(1);
-    sinMemoria([&] { c.encolar(2); });
+    EXPECT_TRUE(sinMemoria([&] { c.encolar(2); }));
     EXPECT_EQ(c.longitud(), 1u);
     int x = 0;
     ASSERT_TRUE(c.iniciar());
     ASSERT_TRUE(c.dameActual(x));
     EXPECT_EQ(x, 1);
     EXPECT_FALSE(c.siguiente());
+    c.encolar(2);
+    EXPECT_EQ(c.longitud(), 2u);
 }
 
 }  // namespace

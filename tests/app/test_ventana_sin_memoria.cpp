@@ -1,0 +1,114 @@
+// The window when memory runs out in the middle of a command: whichever
+// allocation fails, the person is told, and the match on the board is the one
+// its history replays to, so that Guardar writes the match shown.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/Ufabrica.h"
+#include "app/Upartidaguardada.h"
+#include "tests/app/PruebaVentana.h"
+
+namespace {
+long hastaElFallo = 0;  // n > 0: the n-th allocation from now fails; 0: none does
+bool huboFallo = false;
+}  // namespace
+
+// Every allocation of the program goes through here, so that any one can fail.
+void* operator new(std::size_t n)
+{
+    if (hastaElFallo > 0 && --hastaElFallo == 0) {
+        huboFallo = true;
+        throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return ::operator new(n); }
+// Out of line: the compiler, seeing free inlined where new was called, would take it for a mismatch.
+[[gnu::noinline]] static void soltar(void* p) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { soltar(p); }
+void operator delete[](void* p) noexcept { soltar(p); }
+void operator delete(void* p, std::size_t) noexcept { soltar(p); }
+void operator delete[](void* p, std::size_t) noexcept { soltar(p); }
+
+namespace {
+
+using I = InspectorTForm1;
+
+const std::string SIN_MEMORIA = "No queda memoria libre";
+
+// The board and the side to move that the window's history replays to, as a
+// saved file of it would be replayed.
+std::string repeticion(TForm1& v)
+{
+    const std::unique_ptr<tJuegoLogT2> juego(crearJuego(static_cast<std::uint8_t>(I::tipoJuego(v)), I::primerTurno(v)));
+    for (const Casilla& c : I::historial(v)) juego->jugar(c);
+    return dibujo(*juego) + "turno " + std::to_string(juego->dameTurno());
+}
+
+std::string mostrado(TForm1& v)
+{
+    return dibujo(*I::juegoActual(v)) + "turno " + std::to_string(I::juegoActual(v)->dameTurno());
+}
+
+bool avisado()
+{
+    for (const std::string& m : simulacion::mensajes())
+        if (m.rfind(SIN_MEMORIA, 0) == 0) return true;
+    return false;
+}
+
+class SinMemoria : public PruebaVentana {};
+
+TEST_F(SinMemoria, NingunaJugadaSePierdeSinAviso)
+{
+    CarpetaTemporal dir;
+    int fallos = 0;
+    for (long k = 1;; ++k) {
+        VentanaPrueba v;
+        v.guionOrdenador = {en(5, 0), en(6, 0)};
+        elegir(v.Conecta41, v.Aleatorio1);
+        simulacion::pulsarMenu(v.Usuario1);
+        pulsarCasilla(v, {3, 0});
+        simulacion::reiniciar();
+
+        // A move and its reply, taken back and brought back, with the k-th allocation failing.
+        huboFallo = false;
+        hastaElFallo = k;
+        bool escapado = false;  // the failure left the simulated act itself, before any handler ran
+        try {
+            pulsarCasilla(v, {4, 0});
+            simulacion::pulsarMenu(v.Deshacer1);
+            simulacion::pulsarMenu(v.Deshacer1);
+        } catch (const std::bad_alloc&) {
+            escapado = true;
+        }
+        hastaElFallo = 0;
+        if (!huboFallo) break;  // every allocation of the acts has failed once
+        ++fallos;
+
+        const std::string caso = "allocation " + std::to_string(k);
+        if (!escapado) {
+            EXPECT_TRUE(avisado()) << caso;
+        }
+        EXPECT_EQ(mostrado(v), repeticion(v)) << caso;
+        simulacion::pulsarMenu(v.Deshacer1);
+        EXPECT_EQ(mostrado(v), repeticion(v)) << caso << ", after Deshacer";
+
+        simulacion::reiniciar();
+        simulacion::responderDialogo((dir / "partida.jt2").string());
+        simulacion::pulsarMenu(v.GuardarComo1);
+        const LecturaPartida l = leerPartida(leerBytes(dir / "partida.jt2"));
+        ASSERT_TRUE(l.aceptada) << caso << ": " << l.motivo;
+        EXPECT_EQ(l.partida.jugadas, I::historial(v)) << caso;
+    }
+    EXPECT_GT(fallos, 10);  // the acts allocate: the loop did fail some
+}
+
+}  // namespace
