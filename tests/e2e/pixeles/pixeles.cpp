@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -138,13 +139,14 @@ int main(int argc, char** argv)
 {
     const auto o = argc >= 2 ? ordenes().find(argv[1]) : ordenes().end();
     const std::vector<std::string> argumentos(argv + std::min(argc, 2), argv + argc);
-    if (o == ordenes().end() || (o->second.argumentos != cualquiera && argumentos.size() != std::size_t(o->second.argumentos))) {
+    if (o == ordenes().end() ||
+        (o->second.argumentos != cualquiera && argumentos.size() != std::size_t(o->second.argumentos))) {
         std::fputs(uso, stderr);
         return 2;
     }
     try {
         o->second.hacer(leerFoto(leerTodo(stdin)), argumentos);
-    } catch (const FotoIlegible& e) {
+    } catch (const std::exception& e) {  // a picture it cannot read, or too large to hold
         std::fprintf(stderr, "pixeles %s: %s\n", argv[1], e.what());
         return 1;
     }

@@ -63,7 +63,8 @@ struct XwdPrueba {
                 const std::uint32_t c = pixeles[y * ancho + x];
                 const std::uint32_t v = colocar(c >> 16 & 0xff, rojo) | colocar(c >> 8 & 0xff, verde) |
                                         colocar(c & 0xff, azul);
-                for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(orden == MSBFirst ? v >> (24 - 8 * i) : v >> (8 * i)));
+                for (int i = 0; i < 4; ++i)
+                    b.push_back(std::uint8_t(orden == MSBFirst ? v >> (24 - 8 * i) : v >> (8 * i)));
             }
             b.insert(b.end(), relleno, 0xee);
         }
