@@ -1,12 +1,14 @@
 # Sourced by the end-to-end tests: a scratch folder removed at exit, waiting
 # on what the screen shows (never on the clock), starting the program and
 # finding its windows and message boxes, typing into them, closing them,
-# installing the program, reading a Connect 4 board off the screen and a file
-# as bytes. Expects $build (the build tree) to be set; the program's process
-# id, when one runs, goes in PID so that it is ended at exit.
+# installing the program, reading pixels and a Connect 4 board off the screen
+# and a file as bytes. Expects $build (the build tree) to be set, and the
+# reader of pictures (tests/e2e/pixeles) in TABLEXO_PIXELES, as the suite
+# sets it; the program's process id, when one runs, goes in PID so that it is
+# ended at exit.
 #
 # Every wait has a time limit and fails the test with a sentence saying what
-# did not come, a picture of the screen beside it (e2e_fallo_<test>.png in the
+# did not come, a picture of the screen beside it (e2e_fallo_<test>.ppm in the
 # build tree) and what the program wrote on its standard error. A wait also
 # fails at once, with the program's exit code, when the program has ended.
 
@@ -26,9 +28,12 @@ trap limpiar EXIT
 contexto=""
 fallo() {
   echo "FALLO${contexto:+ ($contexto)}: $*" >&2
-  local foto=$build/e2e_fallo_$(basename "$0" .sh).png
-  xwd -root -silent 2>/dev/null | /usr/bin/convert xwd:- png:"$foto" 2>/dev/null &&
+  local foto=$build/e2e_fallo_$(basename "$0" .sh).ppm
+  if [ -n "${TABLEXO_PIXELES:-}" ] && xwd -root -silent 2>/dev/null | pixeles ppm >"$foto" 2>/dev/null; then
     echo "(pantalla en $foto)" >&2
+  else
+    rm -f "$foto"
+  fi
   if [ -s "$tmp/error.txt" ]; then
     echo "(error estándar del programa:)" >&2
     cat "$tmp/error.txt" >&2
@@ -375,11 +380,23 @@ esperar_fichero() {
   no_llego $r "$1 con $2 bytes ($tiene)" "${3:-10}"
 }
 
+# ---- pixels ----
+
+# pixeles <order> [<arguments...>] < picture: the reader of pictures
+# (tests/e2e/pixeles; "pixeles" alone lists its orders). It reads an xwd dump
+# of the screen or a window, the installed BMP pictures and the PPM it
+# writes; colours it writes as #rrggbb.
+pixeles() {
+  [ -n "${TABLEXO_PIXELES:-}" ] || fallo "falta el lector de imágenes en TABLEXO_PIXELES (tests/e2e/pixeles)"
+  "$TABLEXO_PIXELES" "$@"
+}
+color_de() { pixeles colores "$2" "$3" <"$1" || fallo "no se lee el color de $1 en $2, $3"; }   # <picture> <x> <y>
+# colores_en_pantalla <x> <y> [<x> <y>...]: the colour of each of those pixels
+# of the screen, one a line, written as color_de does.
+colores_en_pantalla() { xwd -root -silent | pixeles colores "$@"; }
+pixel_es() { [ "$(colores_en_pantalla "$1" "$2")" = "$3" ]; }   # <x> <y> <colour>
+
 # ---- the board on the screen ----
-color_de() { /usr/bin/convert "$1" -format "%[pixel:p{$2,$3}]" info:; }   # <picture> <x> <y>
-# color_en_pantalla <x> <y>: the colour of that pixel of the screen, written as color_de does.
-color_en_pantalla() { xwd -root -silent | /usr/bin/convert xwd:- -format "%[pixel:p{$1,$2}]" info:; }
-pixel_es() { [ "$(color_en_pantalla "$1" "$2")" = "$3" ]; }   # <x> <y> <colour>
 
 # leer_colores: the centre colours of the installed Connect 4 pieces, for tablero.
 leer_colores() {
@@ -395,16 +412,15 @@ leer_colores() {
 # is n times as long (colorA, colorB and colorN are then those of the n-times
 # pictures).
 tablero() {
-  local x0 y0 ancho alto formato="" f c n=${2:-1}
+  local x0 y0 ancho alto puntos=() f c n=${2:-1}
   read -r x0 y0 ancho alto < <(geometria "$1")
   y0=$((y0 + ALTO_BARRA_MENU * n))   # the menu bar sits above the client area
   for f in 0 1 2 3 4 5; do
-    for c in 0 1 2 3 4 5 6 7; do formato+="%[pixel:p{$((x0 + n * (50 * c + 25))),$((y0 + n * (50 * f + 25))))}] "; done
-    formato+=$'\n'
+    for c in 0 1 2 3 4 5 6 7; do puntos+=($((x0 + n * (50 * c + 25))) $((y0 + n * (50 * f + 25)))); done
   done
-  xwd -root -silent | /usr/bin/convert xwd:- -format "$formato" info: |
+  colores_en_pantalla "${puntos[@]}" |
     awk -v a="$colorA" -v b="$colorB" -v n="$colorN" \
-      '{ s = ""; for (i = 1; i <= NF; i++) s = s ($i == a ? "A" : $i == b ? "B" : $i == n ? "." : "?"); print s }'
+      '{ s = s ($1 == a ? "A" : $1 == b ? "B" : $1 == n ? "." : "?") } NR % 8 == 0 { print s; s = "" }'
 }
 fichas() { tablero "$1" "${3:-1}" | tr -cd "$2" | wc -c; }   # <window> <letters> [<scale>]
 tiene_fichas() { [ "$(fichas "$1" A)" -eq "$2" ] && [ "$(fichas "$1" B)" -eq "$3" ] && [ "$(fichas "$1" '?')" -eq 0 ]; }

@@ -67,10 +67,9 @@ M=$(mensaje)
 dentro_de_la_pantalla "$M" || fallo "el mensaje del nombre largo se sale de la pantalla: $(geometria "$M")"
 read -r _ _ ancho_mensaje alto_mensaje < <(geometria "$M")
 # The lines of text in the box, above its button: runs of rows with dark pixels.
-lineas=$(xwd -id "$M" -silent | /usr/bin/convert xwd:- -crop "${ancho_mensaje}x$((alto_mensaje - 70))+0+0" \
-           -colorspace gray -threshold 50% txt:- |
-         awk -F'[,:]' '/black|#000000/ { oscuro[$2] = 1 } END { n = 0; antes = 0
-                         for (y = 0; y < 4000; y++) { if ((y in oscuro) && !antes) n++; antes = (y in oscuro) } print n }')
+lineas=$(xwd -id "$M" -silent | pixeles recorte 0 0 "$ancho_mensaje" $((alto_mensaje - 70)) | pixeles oscuros 128 |
+         awk '{ oscuro[$2] = 1 } END { n = 0; antes = 0
+                for (y = 0; y < 4000; y++) { if ((y in oscuro) && !antes) n++; antes = (y in oscuro) } print n }')
 [ "$lineas" -ge 20 ] || fallo "el mensaje del nombre largo muestra $lineas líneas de texto (${ancho_mensaje}x$alto_mensaje)"
 aceptar_mensaje
 titulo_es "$W" "Tablexo" || fallo "con el nombre largo la ventana empezó una partida"

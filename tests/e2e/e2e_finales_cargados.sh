@@ -28,7 +28,7 @@ caja() {
   m=$(mensaje)
   [ "$(wc -l <<<"$m")" -eq 1 ] || fallo "más de un mensaje"
   titulo_es "$W" "Tablexo - Tres en Raya" || fallo "no se cargó: $(xdotool getwindowname "$W")"
-  imagen=$(xwd -id "$m" -silent | /usr/bin/convert xwd:- rgb:- | md5sum)
+  imagen=$(xwd -id "$m" -silent | pixeles ppm | md5sum)
   texto=$(texto_de "$m" spa)
   aceptar "$m"
   atendido "$W" "la ventana tras el mensaje"

@@ -125,7 +125,7 @@ fi
 # ---- the fallback chooser's "Mostrar:" ----
 dialogo_guardar "Guardar como" TABLEXO_DIALOGO_FLTK=1
 ! es_de_gtk "$D" || fallo "el diálogo de reserva no se ha forzado"
-palabras=$(tesseract "$tmp/ocr-$D.png" - -l spa --psm 11 2>/dev/null | tr -s ' \n' '\n')
+palabras=$(tesseract "$tmp/ocr-$D.ppm" - -l spa --psm 11 2>/dev/null | tr -s ' \n' '\n')
 grep -qx 'Mostrar:' <<<"$palabras" || fallo "no se lee «Mostrar:» entero en el diálogo de reserva: $(tr '\n' ' ' <<<"$palabras")"
 cerrar_dialogo "Guardar como"
 echo "e2e idioma: bien"

@@ -14,13 +14,11 @@ build=$1
 pantalla_propia 3840x2160
 instalar
 
-# tinta <png> <x0> <y0> <x1> <y1>: "x y" of each dark pixel (a text's or an
+# tinta <ppm> <x0> <y0> <x1> <y1>: "x y" of each dark pixel (a text's or an
 # arrow's) of the picture inside [x0, x1) x [y0, y1).
 tinta() {
-  /usr/bin/convert "$1" -colorspace Gray -depth 8 txt:- |
-    awk -v x0="$2" -v y0="$3" -v x1="$4" -v y1="$5" '
-      NR > 1 { split($1, p, /[,:]/); split($2, v, /[(,]/)
-               if (v[2] < 100 && p[1] >= x0 && p[1] < x1 && p[2] >= y0 && p[2] < y1) print p[1], p[2] }'
+  pixeles oscuros 100 <"$1" |
+    awk -v x0="$2" -v y0="$3" -v x1="$4" -v y1="$5" '$1 >= x0 && $1 < x1 && $2 >= y0 && $2 < y1'
 }
 
 # tramos <column> <gap> < points: the runs of the values of that column (1
@@ -30,8 +28,8 @@ tramos() {
     awk -v h="$2" 'NR == 1 { a = $1; b = $1; next } $1 - b >= h { print a, b; a = $1 } { b = $1 } END { if (NR) print a, b }'
 }
 
-# captura_de <png> <x> <y> <width> <height>: that part of the screen.
-captura_de() { xwd -root -silent | /usr/bin/convert xwd:- -crop "$4x$5+$2+$3" +repage png:"$1"; }
+# captura_de <ppm> <x> <y> <width> <height>: that part of the screen.
+captura_de() { xwd -root -silent | pixeles recorte "$2" "$3" "$4" "$5" >"$1"; }
 
 # ventana_en <x> <y>: "id x y width height" of the program's frameless
 # window (an open menu) that holds that point of the screen.
@@ -41,14 +39,14 @@ ventana_en() {
 hay_ventana_en() { [ -n "$(ventana_en "$@")" ]; }
 sin_menus() { [ -z "$(ventanas_nuevas "$W")" ]; }
 
-# medir_menu <name> <png> <width> <height> <n>: the measures of an open
+# medir_menu <name> <ppm> <width> <height> <n>: the measures of an open
 # menu at factor n, as medida[<name>.<measure>]; how many items it shows in
 # bandas. False while it shows no text yet.
 declare -A medida
 medir_menu() {
-  local nombre=$1 png=$2 ancho=$3 alto=$4 n=$5 borde=$((3 * $5)) lineas primera segunda
+  local nombre=$1 foto=$2 ancho=$3 alto=$4 n=$5 borde=$((3 * $5)) lineas primera segunda
   # Inside the border, whatever its width.
-  tinta "$png" "$borde" "$borde" $((ancho - borde)) $((alto - borde)) >"$tmp/tinta"
+  tinta "$foto" "$borde" "$borde" $((ancho - borde)) $((alto - borde)) >"$tmp/tinta"
   [ -s "$tmp/tinta" ] || return 1
   # The items' bands of text; an access key's line below its text is of its band.
   mapfile -t lineas < <(tramos 2 $((4 * n)) <"$tmp/tinta")
@@ -84,14 +82,14 @@ menu_dibujado() {
   v=$(ventana_en "$2" "$3")
   [ -n "$v" ] || return 1
   read -r _ vx vy vw vh <<<"$v"
-  captura_de "$tmp/$1.png" "$vx" "$vy" "$vw" "$vh"
-  medir_menu "$1" "$tmp/$1.png" "$vw" "$vh" "$n" && [ "$bandas" -eq "$4" ]
+  captura_de "$tmp/$1.ppm" "$vx" "$vy" "$vw" "$vh"
+  medir_menu "$1" "$tmp/$1.ppm" "$vw" "$vh" "$n" && [ "$bandas" -eq "$4" ]
 }
 
 # barra_dibujada: the bar shows its five titles; their runs of ink in titulos.
 barra_dibujada() {
-  captura_de "$tmp/barra.png" "$x0" "$y0" "$ancho" $((ALTO_BARRA_MENU * n))
-  tinta "$tmp/barra.png" $((3 * n)) $((3 * n)) $((ancho - 3 * n)) $(((ALTO_BARRA_MENU - 3) * n)) >"$tmp/tinta"
+  captura_de "$tmp/barra.ppm" "$x0" "$y0" "$ancho" $((ALTO_BARRA_MENU * n))
+  tinta "$tmp/barra.ppm" $((3 * n)) $((3 * n)) $((ancho - 3 * n)) $(((ALTO_BARRA_MENU - 3) * n)) >"$tmp/tinta"
   mapfile -t titulos < <(tramos 1 $((8 * n)) <"$tmp/tinta")
   [ "${#titulos[@]}" -eq 5 ]
 }

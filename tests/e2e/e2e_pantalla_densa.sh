@@ -12,7 +12,7 @@
 # sharp 2 x 2 blocks.
 # Usage: e2e_pantalla_densa.sh <build dir>. Starts its own display; needs
 # Xvfb, openbox and xrdb. With TABLEXO_CAPTURAS set to a folder, the screens
-# seen are saved there as hidpi-*.png.
+# seen are saved there as hidpi-*.ppm.
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
 build=$1
@@ -27,14 +27,14 @@ for n in '' '@2x'; do
 done
 
 # capturar <name> [<window>]: the part of the screen where the windows are,
-# or one window, as hidpi-<name>.png in $capturas.
+# or one window, as hidpi-<name>.ppm in $capturas.
 capturar() {
   [ -n "$capturas" ] || return 0
   mkdir -p "$capturas"
   if [ -n "${2:-}" ]; then
-    xwd -id "$2" -silent | /usr/bin/convert xwd:- png:"$capturas/hidpi-$1.png"
+    xwd -id "$2" -silent | pixeles ppm >"$capturas/hidpi-$1.ppm"
   else
-    xwd -root -silent | /usr/bin/convert xwd:- -crop 1700x1300+200+150 +repage png:"$capturas/hidpi-$1.png"
+    xwd -root -silent | pixeles recorte 200 150 1700 1300 >"$capturas/hidpi-$1.ppm"
   fi
 }
 
@@ -48,10 +48,10 @@ respondio() { [ "$(fichas_doble "$1" B)" -ge 1 ]; }
 # distintos <x> <y> <picture>: how many pixels of the screen's square at (x, y)
 # differ from the picture, which is as large as the square.
 distintos() {
-  local tam
-  tam=$(/usr/bin/identify -format '%wx%h' "$3")
-  xwd -root -silent | /usr/bin/convert xwd:- -crop "$tam+$1+$2" +repage png:"$tmp/celda.png"
-  /usr/bin/compare -metric AE "$tmp/celda.png" "$3" null: 2>&1 || true
+  local ancho alto
+  read -r ancho alto < <(pixeles tamano <"$3")
+  # (nothing when it cannot be compared: the reader says why)
+  xwd -root -silent | pixeles recorte "$1" "$2" "$ancho" "$alto" | pixeles distintos "$3" || true
 }
 
 # At least <width> x <height>: a box's client area.
@@ -179,7 +179,7 @@ PID=""
 # Without the larger drawings the program still starts twice as large, each
 # picture's pixels drawn as 2 x 2 blocks.
 rm "$datos"/*@2x.bmp
-/usr/bin/convert "$datos/fichaN.bmp" -scale 200% png:"$tmp/bloques.png"
+pixeles bloques 2 <"$datos/fichaN.bmp" >"$tmp/bloques.ppm"
 arrancar
 esperar "la ventana principal sin imágenes mayores" 10 geometria_es "$W" "476 290 726 712"
 teclas "$W" alt+j c
@@ -187,7 +187,7 @@ teclas "$W" alt+u a
 teclas "$W" alt+p i u
 esperar "el tamaño de Conecta 4 sin imágenes mayores" 10 tamano_es "$W" "800 750"
 read -r x0 y0 _ < <(geometria "$W")
-d=$(distintos "$x0" $((y0 + 50)) "$tmp/bloques.png")
+d=$(distintos "$x0" $((y0 + 50)) "$tmp/bloques.ppm")
 [ "$d" = "0" ] || fallo "sin fichaN@2x.bmp la casilla no es fichaN.bmp en bloques: $d píxeles distintos"
 cerrar_con_el_gestor "$W"
 codigo=0

@@ -43,16 +43,16 @@ vacioLado=$(color3 3RN.bmp 108 75)
 
 # tres <window>: the board, one row a line: A the person's cross, B the computer's ring, . empty.
 tres() {
-  local x0 y0 formato="" f c
+  local x0 y0 puntos=() f c
   read -r x0 y0 _ < <(geometria "$1")
   y0=$((y0 + ALTO_BARRA_MENU))
   for f in 0 1 2; do
     for c in 0 1 2; do
-      formato+="%[pixel:p{$((x0 + 150 * c + 75)),$((y0 + 150 * f + 75))}] %[pixel:p{$((x0 + 150 * c + 108)),$((y0 + 150 * f + 75))}] "
+      puntos+=($((x0 + 150 * c + 75)) $((y0 + 150 * f + 75)) $((x0 + 150 * c + 108)) $((y0 + 150 * f + 75)))
     done
-    formato+=$'\n'
   done
-  xwd -root -silent | /usr/bin/convert xwd:- -format "$formato" info: |
+  # Two colours a cell, three cells a row.
+  colores_en_pantalla "${puntos[@]}" | paste -d' ' - - - - - - |
     awk -v a="$cruzCentro" -v b="$aroLado" -v nc="$vacioCentro" -v nl="$vacioLado" '
       { s = ""; for (i = 1; i < NF; i += 2) s = s ($i == a ? "A" : $(i + 1) == b ? "B" : $i == nc && $(i + 1) == nl ? "." : "?"); print s }'
 }
@@ -146,7 +146,7 @@ esperar "el tablero" 10 tiene_fichas "$W" 0 0
 read -r x0 y0 _ < <(geometria "$W")
 y0=$((y0 + ALTO_BARRA_MENU))
 # pixel <x> <y>: the colour at that point of the client area.
-pixel() { xwd -root -silent | /usr/bin/convert xwd:- -format "%[pixel:p{$((x0 + $1)),$((y0 + $2))}]" info:; }
+pixel() { colores_en_pantalla $((x0 + $1)) $((y0 + $2)); }
 pixel_es() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 pixel_no_es() { ! pixel_es "$@"; }
 azul=$(pixel 100 150)

@@ -2,25 +2,24 @@
 # as text (tesseract's OCR, its Spanish and English data) and the icon a
 # window carries (_NET_WM_ICON).
 
-# captura <window> <png> [<percent>]: the window's client area, scaled (the
-# OCR reads small interface text better at two or three times its size).
+# captura <window> <ppm>: the window's client area in grey, three times as
+# large (the OCR reads small interface text better at two or three times its size).
 captura() {
   local x y ancho alto
   read -r x y ancho alto < <(geometria "$1")
-  xwd -root -silent | /usr/bin/convert xwd:- -crop "${ancho}x${alto}+${x}+${y}" +repage \
-    -colorspace Gray -resize "${3:-300}%" png:"$2"
+  xwd -root -silent | pixeles recorte "$x" "$y" "$ancho" "$alto" | pixeles gris | pixeles ampliar 3 >"$2"
 }
 
 # texto_de <window> [<languages>]: what it reads, on one line, spaces
 # squeezed: the picture read as it is and read again in black and white,
 # which brings out grey text and buttons with icons.
 texto_de() {
-  local png=$tmp/ocr-$1.png
-  captura "$1" "$png"
-  /usr/bin/convert "$png" -threshold 60% "$tmp/ocr-$1-bn.png"
-  { tesseract "$png" - -l "${2:-spa+eng}" --psm 11 2>/dev/null
+  local foto=$tmp/ocr-$1.ppm
+  captura "$1" "$foto"
+  pixeles umbral 60 <"$foto" >"$tmp/ocr-$1-bn.ppm"
+  { tesseract "$foto" - -l "${2:-spa+eng}" --psm 11 2>/dev/null
     echo "|"
-    tesseract "$tmp/ocr-$1-bn.png" - -l "${2:-spa+eng}" --psm 11 2>/dev/null; } | tr -s ' \n' ' '
+    tesseract "$tmp/ocr-$1-bn.ppm" - -l "${2:-spa+eng}" --psm 11 2>/dev/null; } | tr -s ' \n' ' '
 }
 
 # dice <text> <phrase>: the phrase is in the text, ignoring case; dice_palabras:
