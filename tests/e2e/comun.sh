@@ -245,6 +245,20 @@ aceptar() {
   esperar "el cierre del mensaje" 10 no_visible "$1"
 }
 
+# gtk_abierto_y_cancelado <window>: opens the Abrir dialog from it, which
+# must be the desktop's (GTK starts with it), and cancels it with Escape.
+gtk_abierto_y_cancelado() {
+  teclas "$1" alt+p c c Return
+  esperar "el diálogo Abrir" 15 hay_dialogo "Abrir"
+  local d
+  d=$(dialogo "Abrir")
+  xprop -id "$d" WM_WINDOW_ROLE | grep -q GtkFileChooserDialog ||
+    fallo "el diálogo Abrir no es el del escritorio (¿falta GTK 2?)"
+  enfocar "$d" Escape
+  xdotool key Escape
+  esperar "el cierre del diálogo Abrir" 15 no_hay_dialogo "Abrir"
+}
+
 # ---- installing and starting the program ----
 
 # instalar: installs the program into $tmp/prefijo; sets prog, datos and

@@ -1,7 +1,8 @@
 // The display over FLTK: a display that cannot be opened is a plain false,
 // where FLTK would end the program; once open, its connection is FLTK's, and
 // a request the X server refuses is told as a warning while the program goes
-// on, as FLTK does when it opens the display itself.
+// on, as FLTK does when it opens the display itself, also after another
+// library (GTK) has put its own handler in place.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "platform/Pantalla.h"
+#include "platform/fltk/x11/ErroresX11.h"
 
 namespace {
 
@@ -44,6 +46,23 @@ void recogerAviso(const char* formato, ...)
     avisos += '\n';
 }
 
+// A request the server refuses on that connection: a window that is gone.
+void pedirVentanaIda(Display* d)
+{
+    const Window ida = XCreateSimpleWindow(d, RootWindow(d, DefaultScreen(d)), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(d, ida);
+    XMapWindow(d, ida);
+    XSync(d, False);
+}
+
+int erroresAjenos = 0;
+
+int manejadorAjeno(Display*, XErrorEvent*)
+{
+    ++erroresAjenos;
+    return 0;
+}
+
 TEST(Pantalla, OnceOpenItIsFltksAndARefusedRequestIsToldWithoutEndingTheProgram)
 {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
@@ -56,11 +75,33 @@ TEST(Pantalla, OnceOpenItIsFltksAndARefusedRequestIsToldWithoutEndingTheProgram)
 
     Fl::warning = recogerAviso;
     // A window that is gone: the server answers BadWindow.
-    const Window ida = XCreateSimpleWindow(fl_display, RootWindow(fl_display, fl_screen), 0, 0, 1, 1, 0, 0, 0);
-    XDestroyWindow(fl_display, ida);
-    XMapWindow(fl_display, ida);
-    XSync(fl_display, False);
+    pedirVentanaIda(fl_display);
     EXPECT_NE(avisos.find("BadWindow"), std::string::npos) << avisos;
+}
+
+TEST(Pantalla, AnotherLibrarysHandlerOfErrorsKeepsOnlyTheErrorsOfItsOwnConnection)
+{
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    ASSERT_TRUE(abrirPantalla());
+    Fl::warning = recogerAviso;
+    // As GTK does when it starts, with a connection of its own; its handler
+    // would end the program at an error on the program's connection.
+    Display* suya = XOpenDisplay(nullptr);
+    ASSERT_NE(suya, nullptr);
+    XSetErrorHandler(manejadorAjeno);
+    atenderErroresX11();
+
+    avisos.clear();
+    erroresAjenos = 0;
+    pedirVentanaIda(fl_display);
+    EXPECT_NE(avisos.find("BadWindow"), std::string::npos) << avisos;
+    EXPECT_EQ(erroresAjenos, 0);
+
+    avisos.clear();
+    pedirVentanaIda(suya);
+    EXPECT_EQ(erroresAjenos, 1);
+    EXPECT_EQ(avisos, "");
+    XCloseDisplay(suya);
 }
 
 }  // namespace
