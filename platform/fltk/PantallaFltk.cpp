@@ -53,7 +53,8 @@ int escalaPantalla()
         if (areaMayor.ancho > 0 && areaMayor.alto > 0) {
             encaje.ventana = {areaMayor.ancho + MARCO_PREVISTO.ancho,
                               areaMayor.alto + ALTO_BARRA_MENU + MARCO_PREVISTO.alto};
-            encaje.area = areaDeTrabajo();  // through the display the resources were read on
+            const Rectangulo area = areaDeTrabajo();
+            encaje.area = {area.ancho, area.alto};
         }
         return escalaElegida(avisos, encaje, &advertencias);
     }();

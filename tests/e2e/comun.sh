@@ -334,6 +334,15 @@ atendido() {
   esperar "el cierre de la ventana abierta para $2" 10 no_visible "$NUEVA"
 }
 
+# sin_otros_errores: fails the test if the program wrote anything on its
+# standard error but LeakSanitizer's account of the leaks it was told to pass
+# over (scripts/lsan.supp), which a build with the sanitizers writes at exit.
+sin_otros_errores() {
+  grep -Evx -e '' -e '-+' -e 'Suppressions used:' -e ' +count +bytes +template' -e ' +[0-9]+ +[0-9]+ +[^ ]+' \
+    "$tmp/error.txt" >"$tmp/otros.txt" || true
+  [ ! -s "$tmp/otros.txt" ] || fallo "el programa escribió en su salida de errores: $(head -c 2000 "$tmp/otros.txt")"
+}
+
 # ---- files ----
 
 # hex <file>: its bytes as two-digit hexadecimal numbers, one space between them.

@@ -3,16 +3,14 @@
 
 // The window manager's frame around a window, which FLTK 1.3 does not report.
 
+#include "platform/AnunciosDelGestor.h"
+
 class Fl_Window;
 
 // How far the window manager's frame reaches beyond a window's client area on
-// each side; all 0 without a window manager or before it has framed the window.
-struct Marco {
-    int izquierda = 0;
-    int derecha = 0;
-    int arriba = 0;
-    int abajo = 0;
-};
+// each side, as it announces it (marcoCreible); all 0 without a window
+// manager, before it has framed the window, or when what is announced makes
+// no sense.
 Marco marcoDe(Fl_Window* ventana);
 
 #endif
