@@ -3,7 +3,8 @@
 
 // What the program does with the X server's errors. Xlib keeps one handler
 // of each kind for the whole process, and GTK, once it starts, puts its own
-// in place: they end the program in English at the first refused request.
+// in place: they end the program in English at the first refused request,
+// and at the display's loss.
 
 // Puts the program's handlers in place. A request the X server refused on
 // the program's connection (a window another client destroyed, say) is told
