@@ -1,5 +1,6 @@
 // The display over FLTK: a display that cannot be opened is a plain false,
-// where FLTK would end the program; once open, its connection is FLTK's, and
+// where FLTK would end the program; nothing that reads from it opens it;
+// once open, its connection is FLTK's, and
 // a request the X server refuses is told as a warning while the program goes
 // on, as FLTK does when it opens the display itself, also after another
 // library (GTK) has put its own handler in place.
@@ -15,7 +16,9 @@
 #include <string>
 
 #include "platform/Pantalla.h"
+#include "platform/fltk/x11/AreaDeTrabajo.h"
 #include "platform/fltk/x11/ErroresX11.h"
+#include "platform/fltk/x11/RecursosX11.h"
 
 namespace {
 
@@ -31,6 +34,19 @@ TEST(Pantalla, ADisplayThatCannotBeOpenedIsAFalseAndLeavesFltkWithoutOne)
         setenv("DISPLAY", pantalla.c_str(), 1);
     else
         unsetenv("DISPLAY");
+}
+
+// What the program reads from the display waits for it to be opened, at the
+// program's start: asking earlier opens nothing.
+TEST(Pantalla, ItsReadersOpenNothingBeforeTheDisplayIsOpen)
+{
+    ASSERT_EQ(fl_display, nullptr);
+    EXPECT_EQ(recursosX11(), "");
+    const Rectangulo area = areaDeTrabajo();
+    EXPECT_EQ(area.ancho, 0);
+    EXPECT_EQ(area.alto, 0);
+    EXPECT_EQ(areaDeTrabajoEn(10, 10).ancho, 0);
+    EXPECT_EQ(fl_display, nullptr);
 }
 
 std::string avisos;
