@@ -3,7 +3,6 @@
 // handed to FLTK as its one connection; and the factor of a dense screen,
 // from what the desktop announces there.
 
-#include <FL/Fl.H>
 #include <FL/x.H>
 
 #include <clocale>
