@@ -122,11 +122,12 @@ std::string sinPantalla()
            "»: no existe o no permite la conexión. El programa necesita un escritorio gráfico.";
 }
 
-// Reports a failure to start where the person can see it, then the exit code.
-int fallarAlIniciar(const std::string& mensaje)
+// Reports a failure to start where the person can see it (in a box too when
+// there is a display), then the exit code.
+int fallarAlIniciar(const std::string& mensaje, bool hayPantalla)
 {
     std::cerr << mensaje << '\n';
-    if (abrirPantalla()) {
+    if (hayPantalla) {
         Aplicacion aplicacion(NOMBRE, iconoTablexo());
         mostrarFallo(mensaje);
     }
@@ -150,6 +151,9 @@ int main(int argc, char** argv)
         break;
     }
 
+    // The display is opened here, once, before anything reads from it: the
+    // factor is read from what the desktop announces there.
+    const bool hayPantalla = abrirPantalla();
     if (peticion.escala) fijarEscala(peticion.escala);
     const Zona mayor = TForm1::areaMayor();
     fijarAreaMayor(mayor.ancho, mayor.alto);
@@ -160,8 +164,9 @@ int main(int argc, char** argv)
     // even where no window can show it. Those drawn for the screen's factor
     // come with the others.
     std::string error;
-    if (!cargarImagenesJuegos(carpetaDelPrograma(), error, escalaPantalla())) return fallarAlIniciar(error);
-    if (!abrirPantalla()) {
+    if (!cargarImagenesJuegos(carpetaDelPrograma(), error, escalaPantalla()))
+        return fallarAlIniciar(error, hayPantalla);
+    if (!hayPantalla) {
         liberarImagenesJuegos();
         std::cerr << sinPantalla() << '\n';
         return 1;

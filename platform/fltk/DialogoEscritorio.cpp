@@ -13,6 +13,7 @@
 #include "platform/fltk/enmiendas/CierresEnDialogoGtk.h"
 #include "platform/fltk/enmiendas/DialogoGtkSobreSuVentana.h"
 #include "platform/fltk/enmiendas/DialogoEnEspanol.h"
+#include "platform/fltk/x11/ErroresX11.h"
 
 bool hayDialogoDelEscritorio()
 {
@@ -27,7 +28,11 @@ bool hayDialogoDelEscritorio()
         if (const auto sinLocale = reinterpret_cast<SinLocale>(dlsym(gtk, "gtk_disable_setlocale"))) sinLocale();
         using Iniciar = int (*)(int*, char***);
         const auto iniciar = reinterpret_cast<Iniciar>(dlsym(gtk, "gtk_init_check"));
-        return iniciar && iniciar(nullptr, nullptr);
+        if (!iniciar) return false;
+        const bool iniciado = iniciar(nullptr, nullptr);
+        // GTK has put its handlers of X errors in place, even where it could not start.
+        atenderErroresX11();
+        return iniciado;
     }();
     return hay;
 }

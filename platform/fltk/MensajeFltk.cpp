@@ -24,6 +24,7 @@
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 #include "platform/fltk/enmiendas/CierresAplazados.h"
 #include "platform/fltk/FormularioFltk.h"
+#include "platform/fltk/x11/AreaDeTrabajo.h"
 
 namespace {
 
@@ -31,16 +32,16 @@ constexpr Fl_Font FUENTE = FL_HELVETICA;
 constexpr int TAMANO = TAMANO_LETRA;
 constexpr int ANCHO_TEXTO_MAXIMO = 440;
 constexpr int ANCHO_TEXTO_MINIMO = 200;
-constexpr int MARGEN_PANTALLA = 40;  // room kept for the window manager's frame
 
 // The box's measures in screen pixels: the ones above times the factor.
 struct Medidas {
-    int tamano, anchoTextoMaximo, anchoTextoMinimo, margen, anchoBoton, altoBoton, margenPantalla;
+    int tamano, anchoTextoMaximo, anchoTextoMinimo, margen, anchoBoton, altoBoton;
+    Medida marco;  // room kept on the screen for the window manager's frame
 
     explicit Medidas(int n)
         : tamano(TAMANO * n), anchoTextoMaximo(ANCHO_TEXTO_MAXIMO * n), anchoTextoMinimo(ANCHO_TEXTO_MINIMO * n),
           margen(MARGEN_CAJA * n), anchoBoton(ANCHO_BOTON_CAJA * n), altoBoton(ALTO_BOTON_CAJA * n),
-          margenPantalla(MARGEN_PANTALLA * n)
+          marco{MARCO_PREVISTO.ancho * n, MARCO_PREVISTO.alto * n}
     {
     }
 };
@@ -131,16 +132,15 @@ void mostrarCaja(const std::string& texto)
 {
     const Medidas m(escalaPantalla());
     Fl_Window* dueno = duenoDeLaCaja();
-    int px = 0, py = 0, pw = 0, ph = 0;
-    Fl::screen_work_area(px, py, pw, ph, 0);
+    const Rectangulo area = areaDeTrabajo();
 
     fl_font(FUENTE, m.tamano);
     const int anchoMaximo =
-        std::max(m.anchoTextoMinimo, std::min(m.anchoTextoMaximo, pw - 2 * m.margen - m.margenPantalla));
+        std::max(m.anchoTextoMinimo, std::min(m.anchoTextoMaximo, area.ancho - 2 * m.margen - m.marco.ancho));
     std::vector<std::string> lineas = partirEnLineas(texto, anchoMaximo);
     const int altoLinea = fl_height();
     // A text longer than the screen keeps its start and says that it goes on.
-    const int altoMaximo = ph - 3 * m.margen - m.altoBoton - m.margenPantalla;
+    const int altoMaximo = area.alto - 3 * m.margen - m.altoBoton - m.marco.alto;
     const std::size_t caben = static_cast<std::size_t>(std::max(1, altoMaximo / altoLinea));
     if (lineas.size() > caben) {
         lineas.resize(caben);

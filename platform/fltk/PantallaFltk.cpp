@@ -3,39 +3,19 @@
 // handed to FLTK as its one connection; and the factor of a dense screen,
 // from what the desktop announces there.
 
-#include <FL/Fl.H>
 #include <FL/x.H>
 
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/Escala.h"
 #include "platform/Pantalla.h"
-#include "platform/fltk/x11/AreaDeTrabajo.h"
 #include "platform/fltk/enmiendas/BarraMenu.h"
+#include "platform/fltk/x11/AreaDeTrabajo.h"
+#include "platform/fltk/x11/ErroresX11.h"
 #include "platform/fltk/x11/RecursosX11.h"
 
 namespace {
-
-// A request the X server refused (a window gone in the meantime, say) is
-// told and passed over, as FLTK does; Xlib alone would end the program.
-int avisarErrorX(Display* pantalla, XErrorEvent* e)
-{
-    char peticion[128], nombre[128], error[128];
-    std::snprintf(peticion, sizeof peticion, "XRequest.%d", e->request_code);
-    XGetErrorDatabaseText(pantalla, "", peticion, peticion, nombre, sizeof nombre);
-    XGetErrorText(pantalla, e->error_code, error, sizeof error);
-    Fl::warning("%s: %s 0x%lx", nombre, error, e->resourceid);
-    return 0;
-}
-
-// A connection lost to the X server ends the program, as FLTK does.
-int perderPantalla(Display*)
-{
-    Fl::fatal("X I/O error");
-    return 0;
-}
 
 int escalaFijada = 0;
 Medida areaMayor;
@@ -51,11 +31,11 @@ bool abrirPantalla()
     Display* pantalla = XOpenDisplay(nullptr);
     if (!pantalla) return false;
     // What FLTK sets up when it opens a display itself: the person's locale
-    // for typed text and input methods, and its handling of errors.
+    // for typed text and input methods, and the handling of errors (here the
+    // program's own, which speaks Spanish).
     std::setlocale(LC_CTYPE, "");
     XSetLocaleModifiers("");
-    XSetIOErrorHandler(perderPantalla);
-    XSetErrorHandler(avisarErrorX);
+    atenderErroresX11();
     fl_open_display(pantalla);
     return true;
 }
@@ -72,7 +52,8 @@ int escalaPantalla()
         if (areaMayor.ancho > 0 && areaMayor.alto > 0) {
             encaje.ventana = {areaMayor.ancho + MARCO_PREVISTO.ancho,
                               areaMayor.alto + ALTO_BARRA_MENU + MARCO_PREVISTO.alto};
-            encaje.area = areaDeTrabajo();  // through the display the resources were read on
+            const Rectangulo area = areaDeTrabajo();
+            encaje.area = {area.ancho, area.alto};
         }
         return escalaElegida(avisos, encaje, &advertencias);
     }();

@@ -274,6 +274,20 @@ aceptar() {
   esperar "el cierre del mensaje" 10 no_visible "$1"
 }
 
+# gtk_abierto_y_cancelado <window>: opens the Abrir dialog from it, which
+# must be the desktop's (GTK starts with it), and cancels it with Escape.
+gtk_abierto_y_cancelado() {
+  teclas "$1" alt+p c c Return
+  esperar "el diálogo Abrir" 15 hay_dialogo "Abrir"
+  local d
+  d=$(dialogo "Abrir")
+  xprop -id "$d" WM_WINDOW_ROLE | grep -q GtkFileChooserDialog ||
+    fallo "el diálogo Abrir no es el del escritorio (¿falta GTK 2?)"
+  enfocar "$d" Escape
+  xdotool key Escape
+  esperar "el cierre del diálogo Abrir" 15 no_hay_dialogo "Abrir"
+}
+
 # ---- installing and starting the program ----
 
 # instalar: installs the program into $tmp/prefijo; sets prog, datos and
@@ -347,6 +361,15 @@ atendido() {
   otra_ventana "$1" "$2"
   pedir_cierre "$NUEVA"
   esperar "el cierre de la ventana abierta para $2" 10 no_visible "$NUEVA"
+}
+
+# sin_otros_errores: fails the test if the program wrote anything on its
+# standard error but LeakSanitizer's account of the leaks it was told to pass
+# over (scripts/lsan.supp), which a build with the sanitizers writes at exit.
+sin_otros_errores() {
+  grep -Evx -e '' -e '-+' -e 'Suppressions used:' -e ' +count +bytes +template' -e ' +[0-9]+ +[0-9]+ +[^ ]+' \
+    "$tmp/error.txt" >"$tmp/otros.txt" || true
+  [ ! -s "$tmp/otros.txt" ] || fallo "el programa escribió en su salida de errores: $(head -c 2000 "$tmp/otros.txt")"
 }
 
 # ---- files ----

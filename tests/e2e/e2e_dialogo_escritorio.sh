@@ -45,8 +45,5 @@ xdotool key Escape
 esperar "el cierre del diálogo" 15 no_hay_dialogo "Abrir"
 
 terminar teclas "$W" alt+s
-# Nothing on standard error but LeakSanitizer's account of the leaks it was told to pass over.
-grep -Evx -e '' -e '-+' -e 'Suppressions used:' -e ' +count +bytes +template' -e ' +[0-9]+ +[0-9]+ +[^ ]+' \
-  "$tmp/error.txt" >"$tmp/otros.txt" || true
-[ ! -s "$tmp/otros.txt" ] || fallo "el programa escribió en su salida de errores: $(head -c 2000 "$tmp/otros.txt")"
+sin_otros_errores
 echo "e2e diálogo del escritorio: bien"

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/fltk/FormularioFltk.h"
+#include "platform/fltk/x11/AreaDeTrabajo.h"
 #include "platform/fltk/x11/MarcoX11.h"
 #include "platform/fltk/x11/VentanaDeDialogoX11.h"
 
@@ -27,18 +28,18 @@ void colocarSobre(Fl_Window& caja, Fl_Window* dueno)
     const int anchoMarco = caja.w() + m.izquierda + m.derecha;
     const int altoMarco = caja.h() + m.arriba + m.abajo;
     int cx = 0, cy = 0;
-    int px = 0, py = 0, pw = 0, ph = 0;
+    Rectangulo a;
     if (dueno) {
         cx = dueno->x() - m.izquierda + (dueno->w() + m.izquierda + m.derecha) / 2;
         cy = dueno->y() - m.arriba + (dueno->h() + m.arriba + m.abajo) / 2;
-        Fl::screen_work_area(px, py, pw, ph, cx, cy);
+        a = areaDeTrabajoEn(cx, cy);
     } else {
-        Fl::screen_work_area(px, py, pw, ph, 0);
-        cx = px + pw / 2;
-        cy = py + ph / 2;
+        a = areaDeTrabajo();
+        cx = a.x + a.ancho / 2;
+        cy = a.y + a.alto / 2;
     }
-    const int x = std::max(px, std::min(cx - anchoMarco / 2, px + pw - anchoMarco));
-    const int y = std::max(py, std::min(cy - altoMarco / 2, py + ph - altoMarco));
+    const int x = std::max(a.x, std::min(cx - anchoMarco / 2, a.x + a.ancho - anchoMarco));
+    const int y = std::max(a.y, std::min(cy - altoMarco / 2, a.y + a.alto - altoMarco));
     caja.position(x + m.izquierda, y + m.arriba);  // the client area, inside the frame
 }
 

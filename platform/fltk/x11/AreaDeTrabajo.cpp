@@ -1,5 +1,7 @@
-// FLTK reads _NET_WORKAREA from the root window for the first monitor; with
-// several monitors that area may span them all, so it is cut to the monitor's.
+// The work area from _NET_WORKAREA on the root window, read here rather than
+// through FLTK, which takes any value as it comes (a width of 4294967295
+// becomes -1). With several monitors that area may span them all, so it is
+// cut to the monitor's.
 
 #include "platform/fltk/x11/AreaDeTrabajo.h"
 
@@ -7,39 +9,28 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
-#include <algorithm>
+#include "platform/fltk/x11/PropiedadX11.h"
 
 namespace {
 
-// The first monitor's work area: its left, top, width and height.
-struct Area {
-    int x = 0, y = 0, ancho = 0, alto = 0;
-};
-
-Area areaDelMonitor()
+Rectangulo areaDelMonitor(int n)
 {
     if (!fl_display) return {};
-    int x = 0, y = 0, ancho = 0, alto = 0;
-    Fl::screen_work_area(x, y, ancho, alto, 0);
-    int mx = 0, my = 0, mancho = 0, malto = 0;
-    Fl::screen_xywh(mx, my, mancho, malto, 0);
-    const int izquierda = std::max(x, mx), arriba = std::max(y, my);
-    const int derecha = std::min(x + ancho, mx + mancho), abajo = std::min(y + alto, my + malto);
-    if (derecha <= izquierda || abajo <= arriba) return {mx, my, mancho, malto};
-    return {izquierda, arriba, derecha - izquierda, abajo - arriba};
+    Rectangulo monitor;
+    Fl::screen_xywh(monitor.x, monitor.y, monitor.ancho, monitor.alto, n);
+    // The first desktop's area, as FLTK reads it too.
+    return areaEnElMonitor(cardinalesDe(RootWindow(fl_display, fl_screen), "_NET_WORKAREA", 4), monitor);
 }
 
 }  // namespace
 
-Medida areaDeTrabajo()
-{
-    const Area a = areaDelMonitor();
-    return {a.ancho, a.alto};
-}
+Rectangulo areaDeTrabajo() { return areaDelMonitor(0); }
+
+Rectangulo areaDeTrabajoEn(int x, int y) { return fl_display ? areaDelMonitor(Fl::screen_num(x, y)) : Rectangulo{}; }
 
 void colocarEnElArea(Fl_Window& ventana, int escala)
 {
-    const Area a = areaDelMonitor();
+    const Rectangulo a = areaDeTrabajo();
     if (a.ancho <= 0 || a.alto <= 0) return;
     // The window is placed by its client area; the frame is expected as thick
     // on the left, right and bottom, and the rest of it above, as a title bar.

@@ -1,15 +1,20 @@
 #ifndef PLATFORM_FLTK_X11_AREADETRABAJO_H
 #define PLATFORM_FLTK_X11_AREADETRABAJO_H
 
-// The room the screen has for windows.
+// The room the screen has for windows: the one reading of it that the
+// windows, the boxes and the chooser share.
 
-#include "platform/Escala.h"
+#include "platform/AnunciosDelGestor.h"
 
-// The size of the first monitor's work area: the part the desktop's panels
-// leave free (_NET_WORKAREA, where the window manager gives it), else the
-// whole monitor; 0 x 0 while no display is open. It asks through the
+// The first monitor's work area: the part the desktop's panels leave free,
+// as the window manager announces it (_NET_WORKAREA), checked
+// (areaEnElMonitor): the whole monitor where it announces none, or one that
+// makes no sense. All 0 while no display is open: it asks through the
 // program's own connection and never opens one.
-Medida areaDeTrabajo();
+Rectangulo areaDeTrabajo();
+// The work area, as above, of the monitor holding the point (x, y); the first
+// monitor's when none holds it.
+Rectangulo areaDeTrabajoEn(int x, int y);
 
 class Fl_Window;
 

@@ -6,16 +6,14 @@
 // the frame divides among the sides: where the client area lies inside it,
 // which putting one window's frame over another's needs.
 
+#include "platform/AnunciosDelGestor.h"
+
 class Fl_Window;
 
 // How far the window manager's frame reaches beyond a window's client area on
-// each side; all 0 without a window manager or before it has framed the window.
-struct Marco {
-    int izquierda = 0;
-    int derecha = 0;
-    int arriba = 0;
-    int abajo = 0;
-};
+// each side, as it announces it (marcoCreible); all 0 without a window
+// manager, before it has framed the window, or when what is announced makes
+// no sense.
 Marco marcoDe(Fl_Window* ventana);
 
 #endif

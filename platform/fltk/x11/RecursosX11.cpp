@@ -5,11 +5,9 @@
 
 #include <FL/x.H>
 
-#include "platform/Pantalla.h"
-
 std::string recursosX11()
 {
-    if (!abrirPantalla()) return "";
+    if (!fl_display) return "";
     const char* recursos = XResourceManagerString(fl_display);
     return recursos ? recursos : "";
 }

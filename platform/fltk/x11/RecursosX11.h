@@ -5,8 +5,9 @@
 
 #include <string>
 
-// The X resources of the display (opening it if need be): "name:\tvalue"
-// lines; empty without a display or resources.
+// The X resources of the program's display: "name:\tvalue" lines; empty
+// without resources, and while no display is open. It reads through the
+// program's own connection and never opens one.
 std::string recursosX11();
 
 #endif
