@@ -48,7 +48,10 @@ std::string escape(unsigned char c)
 
 }  // namespace
 
-std::string textoMostrable(const std::string& texto)
+namespace {
+
+// texto with its controls and stray bytes escaped, cut past maximo characters shown.
+std::string escapado(const std::string& texto, std::size_t maximo)
 {
     std::string s;
     std::size_t caracteres = 0;
@@ -63,9 +66,15 @@ std::string textoMostrable(const std::string& texto)
             pieza = escape(static_cast<unsigned char>(texto[i++]));
             ancho = pieza.size();
         }
-        if (caracteres + ancho > MAX_CARACTERES_MOSTRADOS) return s + MARCA_RECORTADO;
+        if (caracteres + ancho > maximo) return s + MARCA_RECORTADO;
         s += pieza;
         caracteres += ancho;
     }
     return s;
 }
+
+}  // namespace
+
+std::string textoMostrable(const std::string& texto) { return escapado(texto, MAX_CARACTERES_MOSTRADOS); }
+
+std::string textoEscapado(const std::string& texto) { return escapado(texto, std::string::npos); }

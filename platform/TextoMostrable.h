@@ -14,6 +14,9 @@
 // characters or escapes, and MARCA_RECORTADO follows, so that a huge value
 // does not fill the person's screen.
 std::string textoMostrable(const std::string& texto);
+// texto escaped as textoMostrable does, but whole: for a place that shortens
+// it to its own room.
+std::string textoEscapado(const std::string& texto);
 
 constexpr std::size_t MAX_CARACTERES_MOSTRADOS = 60;
 constexpr const char* MARCA_RECORTADO = "… (recortado)";

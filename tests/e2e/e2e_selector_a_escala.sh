@@ -31,9 +31,9 @@ se_lee() {
 franja() {
   local x y a h
   read -r x y a h < <(geometria "$1")
-  xwd -root -silent | /usr/bin/convert xwd:- -crop "${a}x$((n * $3))+${x}+$((y + n * $2))" +repage \
-    -colorspace Gray -resize 300% png:"$tmp/franja.png"
-  tesseract "$tmp/franja.png" - -l spa+eng --psm 7 2>/dev/null | tr -s ' \n' ' '
+  xwd -root -silent | pixeles recorte "$x" $((y + n * $2)) "$a" $((n * $3)) | pixeles gris |
+    pixeles ampliar 3 >"$tmp/franja.ppm"
+  tesseract "$tmp/franja.ppm" - -l spa+eng --psm 7 2>/dev/null | tr -s ' \n' ' '
 }
 # The chooser's line that tells its folder, and its name field, under the
 # row of its filter and buttons.
@@ -49,8 +49,7 @@ nombre_del_selector() { franja "$D" 325 35; }
 icono_carpeta_nueva() {
   local x y _
   read -r x y _ < <(geometria "$D")
-  xwd -root -silent | /usr/bin/convert xwd:- -crop "$((19 * n))x$((19 * n))+$((x + 458 * n))+$((y + 13 * n))" +repage \
-    -fuzz 10% -trim -format '%w %h' info:
+  xwd -root -silent | pixeles recorte $((x + 458 * n)) $((y + 13 * n)) $((19 * n)) $((19 * n)) | pixeles contenido 10
 }
 
 # A menu of the program is open: a window of its own, without a frame.

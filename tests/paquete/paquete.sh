@@ -40,9 +40,11 @@ campo() { dpkg-deb -f "$deb" "$1"; }
 [ "$(campo Section)" = games ] || fallo "Section: $(campo Section)"
 [[ $(campo Maintainer) == *" <"*@*">" ]] || fallo "Maintainer: $(campo Maintainer)"
 [ -n "$(campo Description | sed -n 2p)" ] || fallo "la descripción no tiene texto largo"
-nombres=$(campo Depends | tr ',' '\n' | awk '{ print $1 }')
-for biblioteca in libc6 libstdc++6 libfltk1.3 libx11-6; do   # found by dpkg-shlibdeps
-  grep -qx "$biblioteca" <<<"$nombres" || fallo "Depends no nombra $biblioteca: $(campo Depends)"
+nombres=$(campo Depends | tr ',' '\n' | awk '{ sub(/t64$/, "", $1); print $1 }')
+# (found by dpkg-shlibdeps; Debian 13 names some libraries with "t64", for
+# their 64-bit time)
+for biblioteca in libc6 libstdc++6 libfltk1.3 libx11-6; do
+  grep -qxF "$biblioteca" <<<"$nombres" || fallo "Depends no nombra $biblioteca: $(campo Depends)"
 done
 # The desktop's file dialog, and the font the views' "Arial" resolves to.
 [ "$(campo Recommends)" = "libgtk2.0-0, fonts-liberation2, fonts-dejavu-core" ] || fallo "Recommends: $(campo Recommends)"

@@ -63,4 +63,12 @@ TEST(TextoMostrable, ALongValueIsCutBetweenCharactersAndSaysSo)
     for (const auto& c : casos) EXPECT_EQ(textoMostrable(c.texto), c.mostrado) << c.texto.substr(0, 80);
 }
 
+TEST(TextoEscapado, IsEscapedAlikeButNeverCut)
+{
+    const std::string largo = std::string(200, 'a') + "\x1b[2J" + std::string(200, 'b');
+    const std::string escapado = std::string(200, 'a') + "\\x1b[2J" + std::string(200, 'b');
+    EXPECT_EQ(textoEscapado(largo), escapado);
+    EXPECT_EQ(textoMostrable(largo).substr(0, 60), escapado.substr(0, 60));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/e2e/pixeles/Retoques.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 
 namespace {
@@ -92,4 +93,23 @@ Foto umbral(const Foto& foto, int porciento)
             std::fill_n(p, 3, std::uint8_t(gris(p) * 100 > 255 * porciento ? 255 : 0));
         }
     return bn;
+}
+
+Rectangulo contenido(const Foto& foto, int porciento)
+{
+    const std::uint8_t* fondo = foto.en(0, 0);
+    int x0 = foto.ancho, y0 = foto.alto, x1 = -1, y1 = -1;
+    for (int y = 0; y < foto.alto; ++y)
+        for (int x = 0; x < foto.ancho; ++x) {
+            const std::uint8_t* p = foto.en(x, y);
+            bool distinto = false;
+            for (int c = 0; c < 3; ++c) distinto = distinto || std::abs(p[c] - fondo[c]) * 100 > 255 * porciento;
+            if (!distinto) continue;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }

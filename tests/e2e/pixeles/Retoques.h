@@ -29,4 +29,12 @@ Foto enGris(const Foto& foto);
 // Every pixel white when its lightness is above that percent of white, black otherwise.
 Foto umbral(const Foto& foto, int porciento);
 
+// The smallest rectangle holding every pixel whose colour differs from the
+// top left one's by more than that percent of full in some channel: what is
+// drawn on a plain background. 0 x 0 when nothing is.
+struct Rectangulo {
+    int x = 0, y = 0, ancho = 0, alto = 0;
+};
+Rectangulo contenido(const Foto& foto, int porciento);
+
 #endif

@@ -32,7 +32,8 @@ const char* const uso =
     "  ampliar N              N veces mayor, suavizada, en PPM\n"
     "  bloques N              N veces mayor, cada píxel en un bloque de N x N, en PPM\n"
     "  gris                   en escala de grises, en PPM\n"
-    "  umbral P               en blanco lo más claro que el P % del blanco, lo demás en negro, en PPM\n";
+    "  umbral P               en blanco lo más claro que el P % del blanco, lo demás en negro, en PPM\n"
+    "  contenido P            \"ancho alto\" de lo que difiere del color de la esquina en más del P %\n";
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -129,6 +130,10 @@ const std::map<std::string, Orden>& ordenes()
         {"bloques", {1, [](const Foto& f, A a) { escribir(escribirPpm(enBloques(f, entero(a[0])))); }}},
         {"gris", {0, [](const Foto& f, A) { escribir(escribirPpm(enGris(f))); }}},
         {"umbral", {1, [](const Foto& f, A a) { escribir(escribirPpm(umbral(f, entero(a[0])))); }}},
+        {"contenido", {1, [](const Foto& f, A a) {
+                           const Rectangulo r = contenido(f, entero(a[0]));
+                           escribir(std::to_string(r.ancho) + " " + std::to_string(r.alto) + "\n");
+                       }}},
     };
     return o;
 }

@@ -285,4 +285,22 @@ TEST(Retoques, UmbralPorLaLuminosidad)
     EXPECT_LT(g.en(2, 0)[0], g.en(3, 0)[0]);
 }
 
+TEST(Retoques, ContenidoEsLoQueDifiereDelFondo)
+{
+    XwdPrueba dibujo;
+    dibujo.ancho = 5;
+    dibujo.alto = 4;
+    dibujo.pixeles = {0xc0c0c0, 0xc0c0c0, 0xc0c0c0, 0xc0c0c0, 0xc0c0c0,  //
+                      0xc0c0c0, 0x000000, 0xc4c4c4, 0xc0c0c0, 0xc0c0c0,  // c4: within 10 % of the face
+                      0xc0c0c0, 0xc0c0c0, 0xc0c0c0, 0xffff00, 0xc0c0c0,  //
+                      0xc0c0c0, 0xc0c0c0, 0xc0c0c0, 0xc0c0c0, 0xc0c0c0};
+    const Rectangulo r = contenido(leerFoto(dibujo.bytes()), 10);
+    EXPECT_EQ(r.x, 1);
+    EXPECT_EQ(r.y, 1);
+    EXPECT_EQ(r.ancho, 3);
+    EXPECT_EQ(r.alto, 2);
+    dibujo.pixeles.assign(20, 0xc0c0c0);
+    EXPECT_EQ(contenido(leerFoto(dibujo.bytes()), 10).ancho, 0);
+}
+
 }  // namespace
