@@ -23,7 +23,8 @@ echo "== tests"
 ctest --preset plain -j"$jobs"
 
 echo "== Debian package"
-tests/paquete/paquete.sh build-paquete
+# (the unpacked program's board read with the window tests' reader of pictures, built above)
+TABLEXO_PIXELES=$root/build/tests/e2e/pixeles/pixeles tests/paquete/paquete.sh build-paquete
 echo "== the Debian package, reproducible"
 tests/paquete/reproducible.sh build-repro
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -13,29 +12,17 @@
 #include "app/Ufabrica.h"
 #include "app/Upartidaguardada.h"
 #include "tests/app/PruebaVentana.h"
+#include "tests/comun/AsignacionesFallidas.h"
 
 namespace {
 long hastaElFallo = 0;  // n > 0: the n-th allocation from now fails; 0: none does
 bool huboFallo = false;
-}  // namespace
-
-// Every allocation of the program goes through here, so that any one can fail.
-void* operator new(std::size_t n)
+bool fallaLaEnesima()
 {
-    if (hastaElFallo > 0 && --hastaElFallo == 0) {
-        huboFallo = true;
-        throw std::bad_alloc();
-    }
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
+    if (hastaElFallo > 0 && --hastaElFallo == 0) return huboFallo = true;
+    return false;
 }
-void* operator new[](std::size_t n) { return ::operator new(n); }
-// Out of line: the compiler, seeing free inlined where new was called, would take it for a mismatch.
-[[gnu::noinline]] static void soltar(void* p) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { soltar(p); }
-void operator delete[](void* p) noexcept { soltar(p); }
-void operator delete(void* p, std::size_t) noexcept { soltar(p); }
-void operator delete[](void* p, std::size_t) noexcept { soltar(p); }
+}  // namespace
 
 namespace {
 
@@ -81,6 +68,7 @@ TEST_F(SinMemoria, NingunaJugadaSePierdeSinAviso)
         // A move and its reply, taken back and brought back, with the k-th allocation failing.
         huboFallo = false;
         hastaElFallo = k;
+        fallaAsignacion = fallaLaEnesima;
         bool escapado = false;  // the failure left the simulated act itself, before any handler ran
         try {
             pulsarCasilla(v, {4, 0});
@@ -89,7 +77,7 @@ TEST_F(SinMemoria, NingunaJugadaSePierdeSinAviso)
         } catch (const std::bad_alloc&) {
             escapado = true;
         }
-        hastaElFallo = 0;
+        fallaAsignacion = nullptr;
         if (!huboFallo) break;  // every allocation of the acts has failed once
         ++fallos;
 

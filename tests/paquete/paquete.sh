@@ -9,7 +9,8 @@
 # with a saved match as argument, shows the window, finds its pictures where
 # the package put them and replays the match.
 # Usage: paquete.sh <folder>: the copy and its build go there (fuente/ and
-# fuente/build-deb/, with the package). Needs DISPLAY.
+# fuente/build-deb/, with the package). Needs DISPLAY, and the window tests'
+# reader of pictures in TABLEXO_PIXELES (tests/e2e/pixeles).
 set -euo pipefail
 mkdir -p "$1"
 carpeta=$(cd "$1" && pwd)

@@ -4,47 +4,30 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <new>
 #include <vector>
 
 #include "support/Ucolaiter.h"
 #include "support/Utlistaord.h"
+#include "tests/comun/AsignacionesFallidas.h"
 #include "tests/support/Contenido.h"
 
 namespace {
-bool fallarAsignaciones = false;  // while set, every allocation fails
-}
 
-// Every allocation of the program goes through here, so that one can fail on demand.
-void* operator new(std::size_t n)
-{
-    if (fallarAsignaciones) throw std::bad_alloc();
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return ::operator new(n); }
-// Out of line: the compiler, seeing free inlined where new was called, would take it for a mismatch.
-[[gnu::noinline]] static void soltar(void* p) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { soltar(p); }
-void operator delete[](void* p) noexcept { soltar(p); }
-void operator delete(void* p, std::size_t) noexcept { soltar(p); }
-void operator delete[](void* p, std::size_t) noexcept { soltar(p); }
-
-namespace {
+bool todasFallan() { return true; }
 
 // Runs f with every allocation failing; whether it threw std::bad_alloc.
 bool sinMemoria(const std::function<void()>& f)
 {
     bool agotada = false;
-    fallarAsignaciones = true;
+    fallaAsignacion = todasFallan;
     try {
         f();
     } catch (const std::bad_alloc&) {
         agotada = true;
     }
-    fallarAsignaciones = false;
+    fallaAsignacion = nullptr;
     return agotada;
 }
 
