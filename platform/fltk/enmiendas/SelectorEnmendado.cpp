@@ -16,12 +16,14 @@
 // of its widgets, and those of its box for the favourite folders, is placed
 // and sized as many times larger as the program's windows (escalaPantalla);
 // their texts already take FLTK's normal size, which the application sets
-// for the factor. Its box for a new folder's name is the program's own
-// (CarpetaNuevaEnSelector).
+// for the factor; its filter's arrow and the list it opens are drawn at the
+// factor (DesplegableAEscala). Its box for a new folder's name is the
+// program's own (CarpetaNuevaEnSelector).
 
 #include "platform/fltk/enmiendas/SelectorEnmendado.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 #include <FL/Fl_Group.H>
@@ -35,6 +37,7 @@
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 #include "platform/fltk/enmiendas/CarpetaEnSelector.h"
 #include "platform/fltk/enmiendas/CarpetaNuevaEnSelector.h"
+#include "platform/fltk/enmiendas/DesplegableAEscala.h"
 #include "platform/fltk/enmiendas/IconosDelSelectorAEscala.h"
 #include "platform/fltk/enmiendas/SitioALasEtiquetas.h"
 #include "platform/fltk/x11/VentanaDeDialogoX11.h"
@@ -233,6 +236,7 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
     const int n = escalaPantalla();
     if (n > 1 && dialogo.newButton->window()) ampliar(dialogo.newButton->window(), n);
     ponerIconosDelSelectorAEscala(dialogo);
+    DesplegableAEscala filtro(dialogo.newButton->window() ? buscarDentro<Fl_Choice>(dialogo.newButton->window()) : nullptr);
     pedirCarpetaNuevaEnCajaPropia(dialogo);
     mostrarSelector(dialogo, dueno);
     SelectorEnmendado s{&dialogo, ventanaDe(titulo)};
