@@ -34,6 +34,7 @@
 
 #include "ficheros/Rutas.h"
 #include "platform/Pantalla.h"
+#include "platform/fltk/TextosDeCajas.h"
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 #include "platform/fltk/enmiendas/CarpetaEnSelector.h"
 #include "platform/fltk/enmiendas/CarpetaNuevaEnSelector.h"
@@ -48,8 +49,8 @@ namespace {
 // serve the boxes it raises.
 void traducirSelector()
 {
-    fl_ok = "Aceptar";
-    fl_cancel = "Cancelar";
+    fl_ok = TEXTO_ACEPTAR;
+    fl_cancel = TEXTO_CANCELAR;
     Fl_File_Chooser::add_favorites_label = "Añadir a favoritos";
     Fl_File_Chooser::all_files_label = "Todos los ficheros (*)";
     Fl_File_Chooser::custom_filter_label = "Filtro personalizado";
@@ -63,7 +64,7 @@ void traducirSelector()
     Fl_File_Chooser::preview_label = "Vista previa";
     Fl_File_Chooser::save_label = "Guardar";
     Fl_File_Chooser::show_label = "Mostrar:";
-    Fl_File_Chooser::hidden_label = "Mostrar ficheros ocultos";
+    Fl_File_Chooser::hidden_label = TEXTO_FICHEROS_OCULTOS;
 }
 
 template <class T>
@@ -227,7 +228,7 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
 {
     traducirSelector();
     Fl_Window* dueno = duenoDeLaCaja();
-    const char* titulo = guardar ? "Guardar como" : "Abrir";
+    const char* titulo = guardar ? TITULO_GUARDAR_COMO : TITULO_ABRIR;
     Fl_File_Chooser dialogo(carpeta.c_str(), patrones.empty() ? nullptr : patrones.c_str(),
                             guardar ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE, titulo);
     dialogo.preview(0);
