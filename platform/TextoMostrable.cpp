@@ -46,9 +46,8 @@ std::string escape(unsigned char c)
     return e;
 }
 
-}  // namespace
-
-std::string textoMostrable(const std::string& texto)
+// texto with its escapes, cut past maximo characters so written.
+std::string escapado(const std::string& texto, std::size_t maximo)
 {
     std::string s;
     std::size_t caracteres = 0;
@@ -63,9 +62,15 @@ std::string textoMostrable(const std::string& texto)
             pieza = escape(static_cast<unsigned char>(texto[i++]));
             ancho = pieza.size();
         }
-        if (caracteres + ancho > MAX_CARACTERES_MOSTRADOS) return s + MARCA_RECORTADO;
+        if (caracteres + ancho > maximo) return s + MARCA_RECORTADO;
         s += pieza;
         caracteres += ancho;
     }
     return s;
 }
+
+}  // namespace
+
+std::string textoMostrable(const std::string& texto) { return escapado(texto, MAX_CARACTERES_MOSTRADOS); }
+
+std::string textoEscapado(const std::string& texto) { return escapado(texto, std::string::npos); }

@@ -15,6 +15,10 @@
 // does not fill the person's screen.
 std::string textoMostrable(const std::string& texto);
 
+// texto with its escapes as textoMostrable writes them, but whole: for a
+// place that shortens it as it must itself.
+std::string textoEscapado(const std::string& texto);
+
 constexpr std::size_t MAX_CARACTERES_MOSTRADOS = 60;
 constexpr const char* MARCA_RECORTADO = "… (recortado)";
 

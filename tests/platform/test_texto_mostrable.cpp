@@ -63,4 +63,11 @@ TEST(TextoMostrable, ALongValueIsCutBetweenCharactersAndSaysSo)
     for (const auto& c : casos) EXPECT_EQ(textoMostrable(c.texto), c.mostrado) << c.texto.substr(0, 80);
 }
 
+// Escaped whole, for a line that shortens it itself.
+TEST(TextoMostrable, AValueEscapedWholeIsNeverCut)
+{
+    const std::string largo = std::string(2 * MAX_CARACTERES_MOSTRADOS, 'a') + "\x1b/fin";
+    EXPECT_EQ(textoEscapado(largo), std::string(2 * MAX_CARACTERES_MOSTRADOS, 'a') + "\\x1b/fin");
+}
+
 }  // namespace

@@ -84,7 +84,7 @@ public:
         fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
         fl_push_clip(x(), y(), w(), h());
         const int anchoEtiqueta = anchoDeTexto(ETIQUETA);
-        const std::string ruta = finQueCabe(textoMostrable(mostrada), w() - anchoEtiqueta);
+        const std::string ruta = finQueCabe(textoEscapado(mostrada), w() - anchoEtiqueta);
         const int base = y() + (h() - fl_height()) / 2 + fl_height() - fl_descent();
         fl_draw(ETIQUETA, x(), base);
         fl_draw(ruta.c_str(), static_cast<int>(ruta.size()), x() + anchoEtiqueta, base);
