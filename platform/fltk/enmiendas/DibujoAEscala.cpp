@@ -53,7 +53,8 @@ public:
             sustituyendo = true;
             const Triangulo t{x0, y0, x1, y1, x2, y2};
             const auto& lista = sustitutos();
-            const bool hecho = std::any_of(lista.begin(), lista.end(), [&t](SustitutoDeDibujo* s) { return s->rellenar(t); });
+            const bool hecho =
+                std::any_of(lista.begin(), lista.end(), [&t](SustitutoDeDibujo* s) { return s->rellenar(t); });
             sustituyendo = false;
             if (hecho) return;
         }

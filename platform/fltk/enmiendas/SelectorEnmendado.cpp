@@ -235,9 +235,10 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
     dialogo.ok_label(guardar ? "Guardar" : "Abrir");
     mostrarCarpetaEnSelector(dialogo);
     const int n = escalaPantalla();
-    if (n > 1 && dialogo.newButton->window()) ampliar(dialogo.newButton->window(), n);
+    Fl_Window* ventana = dialogo.newButton->window();
+    if (n > 1 && ventana) ampliar(ventana, n);
     ponerIconosDelSelectorAEscala(dialogo);
-    DesplegableAEscala filtro(dialogo.newButton->window() ? buscarDentro<Fl_Choice>(dialogo.newButton->window()) : nullptr);
+    DesplegableAEscala filtro(ventana ? buscarDentro<Fl_Choice>(ventana) : nullptr);
     pedirCarpetaNuevaEnCajaPropia(dialogo);
     mostrarSelector(dialogo, dueno);
     SelectorEnmendado s{&dialogo, ventanaDe(titulo)};
