@@ -3,6 +3,7 @@
 // runs until the main window is closed.
 
 #include <cerrno>
+#include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -43,8 +44,20 @@ constexpr const char* AYUDA =
     "Entorno:\n"
     "  TABLEXO_ESCALA=N   como --escala=N cuando no se da la opción\n"
     "Sin ninguna de las dos, la escala es la que anuncia el escritorio: GDK_SCALE,\n"
-    "o si no Xft.dpi entre 96 (2 desde 144 ppp, 3 desde 240 ppp). Sea cual sea, baja\n"
+    "o si no Xft.dpi entre ";
+// After the densities: PIXELES_POR_PULGADA, then where each larger factor starts.
+constexpr const char* AYUDA_FIN =
+    ". Sea cual sea, baja\n"
     "hasta la mayor con la que las ventanas caben en la pantalla.\n";
+
+std::string ayuda()
+{
+    std::string densidades = std::to_string(PIXELES_POR_PULGADA) + " (";  // "96 (2 desde 144 ppp, 3 desde 240 ppp)"
+    for (int n = 2; n <= ESCALA_MAXIMA; ++n)
+        densidades += (n > 2 ? ", " : "") + std::to_string(n) + " desde " +
+                      std::to_string(std::lround(dpiDesdeEscala(n))) + " ppp";
+    return AYUDA + densidades + ")" + AYUDA_FIN;
+}
 
 constexpr const char* OPCION_ESCALA = "--escala=";
 
@@ -141,7 +154,7 @@ int main(int argc, char** argv)
     const Peticion peticion = interpretarArgumentos(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     switch (peticion.accion) {
     case Peticion::Accion::AYUDA:
-        return responder(AYUDA, "la ayuda");
+        return responder(ayuda(), "la ayuda");
     case Peticion::Accion::VERSION:
         return responder(std::string(NOMBRE) + " " + VERSION + "\n", "la versión");
     case Peticion::Accion::ERROR:

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double DPI_BASE = PIXELES_POR_PULGADA;
 // The dots per inch from which the factor would pass ESCALA_MAXIMA.
-constexpr double DPI_TOPE = DPI_BASE * (ESCALA_MAXIMA + 0.5);
+constexpr double DPI_TOPE = dpiDesdeEscala(ESCALA_MAXIMA + 1);
 // Every number at or past it is out of every range here: a longer number is
 // held at it rather than wrapped.
 constexpr double NUMERO_TOPE = 1e9;

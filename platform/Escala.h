@@ -45,6 +45,10 @@ double dpiDeRecursos(const std::string& recursos);
 // 240), from 1 to ESCALA_MAXIMA.
 int escalaDeDpi(double dpi);
 
+// The fewest dots per inch for which escalaDeDpi gives escala (past 1 and up
+// to ESCALA_MAXIMA): halfway from the factor below.
+constexpr double dpiDesdeEscala(int escala) { return PIXELES_POR_PULGADA * (escala - 0.5); }
+
 // The largest factor from 1 to escala at which a window of size ventana at
 // factor 1 (its frame included) fits in area, the screen's room for windows;
 // escala when area is unknown (0 x 0), 1 when even factor 1 does not fit.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/fltk/TextosDeCajas.h"
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 #include "platform/fltk/enmiendas/CierresEnDialogoGtk.h"
 #include "platform/fltk/enmiendas/DialogoGtkSobreSuVentana.h"
@@ -62,7 +63,7 @@ struct TextosDialogo {
 const TextosDialogo& textosDialogo()
 {
     static const TextosDialogo t =
-        gtkEnEspanol() ? TextosDialogo{"Guardar como", "Abrir", "Mostrar ficheros ocultos"}
+        gtkEnEspanol() ? TextosDialogo{TITULO_GUARDAR_COMO, TITULO_ABRIR, TEXTO_FICHEROS_OCULTOS}
                        : TextosDialogo{textoDeGtk("Stock label\004Save _As"), textoDeGtk("Stock label\004_Open"),
                                        textoDeGtk("Show _Hidden Files")};
     return t;

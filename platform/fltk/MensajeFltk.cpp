@@ -24,6 +24,7 @@
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 #include "platform/fltk/enmiendas/CierresAplazados.h"
 #include "platform/fltk/FormularioFltk.h"
+#include "platform/fltk/TextosDeCajas.h"
 #include "platform/fltk/x11/AreaDeTrabajo.h"
 
 namespace {
@@ -158,7 +159,7 @@ void mostrarCaja(const std::string& texto)
     caja.xclass(Aplicacion::nombre().c_str());
     new Texto(m.margen, m.margen, anchoTexto, altoTexto, std::move(lineas), m.tamano);
     Fl_Return_Button* aceptar = new Fl_Return_Button(ancho - m.margen - m.anchoBoton, alto - m.margen - m.altoBoton,
-                                                     m.anchoBoton, m.altoBoton, "Aceptar");
+                                                     m.anchoBoton, m.altoBoton, TEXTO_ACEPTAR);
     aceptar->labelsize(m.tamano);
     aceptar->callback(cerrarCaja);
     caja.end();

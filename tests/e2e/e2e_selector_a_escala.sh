@@ -5,10 +5,11 @@
 # field never shows the folder's path: it is empty at first, then holds the
 # name chosen last, which Return alone takes. Its box for a new folder's name
 # and its box for the favourite folders open centred over it, and at factor 2
-# are twice as large as at factor 1, measured in the same run, as the chooser
-# and the icon of its button for a new folder are. A new folder is made and the chooser goes into it, with the keyboard
-# back in the name field; a name that cannot be made a folder is told in a
-# message box.
+# are twice as large as at factor 1, measured in the same run, as the chooser,
+# the icon of its button for a new folder and the arrow of its filter's list
+# are; the list that filter opens is twice as high. A new folder is made and
+# the chooser goes into it, with the keyboard back in the name field; a name
+# that cannot be made a folder is told in a message box.
 # Usage: e2e_selector_a_escala.sh <build dir>. Starts its own display; needs
 # Xvfb, openbox and tesseract.
 set -euo pipefail
@@ -52,8 +53,24 @@ icono_carpeta_nueva() {
   xwd -root -silent | pixeles recorte $((x + 458 * n)) $((y + 13 * n)) $((19 * n)) $((19 * n)) | pixeles contenido 10
 }
 
-# A menu of the program is open: a window of its own, without a frame.
-hay_menu_abierto() { [ -n "$(ventanas_nuevas "$W")" ]; }
+# flecha_del_filtro: "width height" of what is drawn inside the box of the
+# arrow at the right end of the filter's list (the list ends at 280 and lies
+# from 10 to 35 at factor 1, the box 20 x 21 inside its frame of 2), its face
+# and edges left out: the arrow.
+flecha_del_filtro() {
+  local x y _
+  read -r x y _ < <(geometria "$D")
+  xwd -root -silent | /usr/bin/convert xwd:- -crop "$((14 * n))x$((15 * n))+$((x + 261 * n))+$((y + 15 * n))" +repage \
+    -fuzz 10% -trim -format '%w %h' info:
+}
+
+# A menu of the program is open: a window of its own, without a frame; its
+# size in menu_abierto.
+hay_menu_abierto() {
+  menu_abierto=$(ventanas_nuevas "$W" | head -n1 | cut -d' ' -f4-)
+  [ -n "$menu_abierto" ]
+}
+no_hay_menu_abierto() { ! hay_menu_abierto; }
 
 # abrir_guardar: Partida → Guardar Como; sets D to the chooser.
 abrir_guardar() {
@@ -78,6 +95,7 @@ carpeta_nueva() {
 }
 
 declare -A tamano
+alto_del_filtro=()
 en_letras=(cero uno dos)
 for n in 1 2; do
   contexto="factor $n"
@@ -92,6 +110,7 @@ for n in 1 2; do
   tamano[selector@$n]=$(geometria "$D" | cut -d' ' -f3-)
   esperar "el selector dibujado" 15 se_lee "$D" "Mostrar"
   tamano[icono@$n]=$(icono_carpeta_nueva)
+  tamano[flecha@$n]=$(flecha_del_filtro)
   esperar "la línea de la carpeta" 10 linea_dice "trabajo"
   dice "$linea" "Carpeta:" || fallo "la línea de la carpeta dice: $linea"
   ! dice "$(nombre_del_selector)" "trabajo" || fallo "el nombre muestra la carpeta: $(nombre_del_selector)"
@@ -107,6 +126,13 @@ for n in 1 2; do
   esperar_fichero "$tmp/trabajo/uno.jt2" 8
 
   abrir_guardar
+  # The filter's list, opened with a click: its three items below one
+  # another, as high as the list's items are at the factor.
+  pulsar_en_selector 170 21
+  esperar "la lista del filtro" 10 hay_menu_abierto
+  alto_del_filtro[n]=${menu_abierto#* }
+  xdotool key Escape
+  esperar "el cierre de la lista del filtro" 10 no_hay_menu_abierto
   # Favoritos, then its second item, Organizar favoritos.
   pulsar_en_selector 370 22
   esperar "el menú de los favoritos" 10 hay_menu_abierto
@@ -148,14 +174,18 @@ for n in 1 2; do
   terminar cerrar_con_el_gestor "$W"
 done
 
-# Twice as large at factor 2, within a few pixels: the boxes and the icon of
-# the button for a new folder.
+# Twice as large at factor 2, within a few pixels: the boxes, the icon of
+# the button for a new folder and the arrow of the filter's list; the list
+# the filter opens twice as high (its width is the filter's).
 contexto=""
-for caja in selector carpeta favoritos icono; do
+for caja in selector carpeta favoritos icono flecha; do
   read -r a1 h1 <<<"${tamano[$caja@1]}"
   read -r a2 h2 <<<"${tamano[$caja@2]}"
   da=$((a2 - 2 * a1)) dh=$((h2 - 2 * h1))
   [ "${da#-}" -le 3 ] && [ "${dh#-}" -le 3 ] ||
     fallo "$caja mide $a1 x $h1 a factor 1 y $a2 x $h2 a factor 2"
 done
+dh=$((alto_del_filtro[2] - 2 * alto_del_filtro[1]))
+[ "${dh#-}" -le 3 ] ||
+  fallo "la lista del filtro mide ${alto_del_filtro[1]} de alto a factor 1 y ${alto_del_filtro[2]} a factor 2"
 echo "e2e selector a escala: bien"

@@ -21,6 +21,15 @@ TEST(Escala, DotsPerInchRoundToTheNearestFactorHalvesUp)
     for (const auto& c : casos) EXPECT_EQ(escalaDeDpi(c.dpi), c.escala) << c.dpi;
 }
 
+// The densities the help gives are where the factors start.
+TEST(Escala, EachFactorStartsAtTheDotsPerInchGivenForIt)
+{
+    for (int n = 2; n <= ESCALA_MAXIMA; ++n) {
+        EXPECT_EQ(escalaDeDpi(dpiDesdeEscala(n)), n) << n;
+        EXPECT_EQ(escalaDeDpi(dpiDesdeEscala(n) - 0.01), n - 1) << n;
+    }
+}
+
 TEST(Escala, XftDpiIsReadFromTheResources)
 {
     const struct {

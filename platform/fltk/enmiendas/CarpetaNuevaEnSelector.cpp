@@ -24,14 +24,14 @@
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Pantalla.h"
+#include "platform/fltk/TextosDeCajas.h"
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 
 namespace {
 
-// The box's measures at factor 1.
+// The box's measures at factor 1; its field is as high as its buttons.
 constexpr int ANCHO_CAMPO = 320;
 constexpr int ALTO_ETIQUETA = 20;
-constexpr int ALTO_CAMPO = 28;
 constexpr int ENTRE_BOTONES = 10;
 
 struct Respuesta {
@@ -55,7 +55,7 @@ bool pedirNombre(Fl_Window* selector, std::string& nombre)
     const int n = escalaPantalla();
     const int margen = n * MARGEN_CAJA, anchoBoton = n * ANCHO_BOTON_CAJA, altoBoton = n * ALTO_BOTON_CAJA;
     const int ancho = margen + n * ANCHO_CAMPO + margen;
-    const int alto = margen + n * (ALTO_ETIQUETA + ALTO_CAMPO) + margen + altoBoton + margen;
+    const int alto = margen + n * ALTO_ETIQUETA + altoBoton + margen + altoBoton + margen;
     Fl_Group* actual = Fl_Group::current();
     Fl_Group::current(nullptr);
     Fl_Window caja(ancho, alto, "Carpeta nueva");
@@ -63,11 +63,11 @@ bool pedirNombre(Fl_Window* selector, std::string& nombre)
     Respuesta r{&caja};
     Fl_Box etiqueta(margen, margen, n * ANCHO_CAMPO, n * ALTO_ETIQUETA, Fl_File_Chooser::new_directory_label);
     etiqueta.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-    Fl_Input campo(margen, margen + n * ALTO_ETIQUETA, n * ANCHO_CAMPO, n * ALTO_CAMPO);
+    Fl_Input campo(margen, margen + n * ALTO_ETIQUETA, n * ANCHO_CAMPO, altoBoton);
     const int yBotones = alto - margen - altoBoton;
-    Fl_Return_Button aceptar(ancho - margen - anchoBoton, yBotones, anchoBoton, altoBoton, "Aceptar");
+    Fl_Return_Button aceptar(ancho - margen - anchoBoton, yBotones, anchoBoton, altoBoton, TEXTO_ACEPTAR);
     Fl_Button cancelar(ancho - margen - 2 * anchoBoton - n * ENTRE_BOTONES, yBotones, anchoBoton, altoBoton,
-                       "Cancelar");
+                       TEXTO_CANCELAR);
     aceptar.callback(alAceptar, &r);
     cancelar.callback(alCancelar, &r);
     caja.end();

@@ -6,29 +6,28 @@
 // submenu's arrow from the item's height, which made it grow faster than the
 // item.
 //
-// Here the bar and its menus get a box whose border is as many times wider
-// as the texts, and every item of the bar a label type of the program. FLTK
-// measures it as the text at factor 1, times the factor, plus what FLTK's
-// fixed spaces lack at the factor, so that every menu, item and title takes
-// the room it has at factor 1, times the factor; the text is drawn at the
-// font of the factor where it lies at factor 1, times the factor. The arrow
+// Here the bar and its menus, and a drop-down list's, get a box whose border
+// is as many times wider as the texts, and every item a label type of the
+// program. FLTK measures it as the text at factor 1, times the factor, plus
+// what FLTK's fixed spaces lack at the factor, so that every menu, item and
+// title takes the room it has at factor 1, times the factor; the text is
+// drawn at the font of the factor where it lies at factor 1, times the
+// factor. The arrow
 // FLTK draws right after the label of an item with a submenu is drawn
-// instead as at factor 1, times the factor: the display draws through FLTK's
-// own drawing but for that one triangle.
+// instead as at factor 1, times the factor, taken over from FLTK's drawing.
 
 #include "platform/fltk/enmiendas/MenusAEscala.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Device.H>
 #include <FL/Fl_Menu_.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
-#include <string>
 
 #include "platform/Pantalla.h"
+#include "platform/fltk/enmiendas/DibujoAEscala.h"
 
 namespace {
 
@@ -46,34 +45,6 @@ constexpr int ANCHO_MENU = 7;       // added to a menu's width besides its borde
 
 constexpr Fl_Labeltype ETIQUETA_TITULO = FL_FREE_LABELTYPE;
 constexpr Fl_Labeltype ETIQUETA_ELEMENTO = static_cast<Fl_Labeltype>(FL_FREE_LABELTYPE + 1);
-constexpr Fl_Boxtype CAJA_A_ESCALA = FL_FREE_BOXTYPE;
-
-// FLTK's raised box, which the bar and its menus have at factor 1: its rings
-// of grey (fl_frame2's letters, one group a ring), each ring as many pixels
-// wide as the factor, around the face.
-constexpr const char* ANILLOS_CAJA[] = {"AAWW", "MMTT"};
-
-void dibujarCajaAEscala(int x, int y, int w, int h, Fl_Color color)
-{
-    const int n = escalaPantalla();
-    std::string anillos;
-    for (const char* anillo : ANILLOS_CAJA) {
-        for (int i = 0; i < n; ++i) anillos += anillo;
-    }
-    fl_frame2(anillos.c_str(), x, y, w, h);
-    Fl::set_box_color(color);
-    const int borde = Fl::box_dx(CAJA_A_ESCALA);
-    fl_rectf(x + borde, y + borde, w - 2 * borde, h - 2 * borde);
-}
-
-struct Triangulo {
-    int x0, y0, x1, y1, x2, y2;
-
-    bool operator==(const Triangulo& t) const
-    {
-        return x0 == t.x0 && y0 == t.y0 && x1 == t.x1 && y1 == t.y1 && x2 == t.x2 && y2 == t.y2;
-    }
-};
 
 // The arrow FLTK draws for an item with a submenu whose text band, alto
 // high, starts at arriba, and whose place ends at derecha.
@@ -86,45 +57,33 @@ Triangulo flechaDeFltk(int derecha, int arriba, int alto)
 }
 
 // The arrow FLTK is about to draw, and the one drawn instead.
-struct FlechaPendiente {
-    const Fl_Window* ventana = nullptr;
-    Triangulo deFltk{};
-    Triangulo aEscala{};
-};
-FlechaPendiente pendiente;
-
-// The display's drawing, FLTK's own, but for the arrow pendiente waits for.
-class DibujoConFlechaAEscala : public Fl_Xlib_Graphics_Driver {
+class FlechaPendiente : public SustitutoDeDibujo {
 public:
-    using Fl_Xlib_Graphics_Driver::polygon;
-
-    void polygon(int x0, int y0, int x1, int y1, int x2, int y2) override
+    void esperar(const Triangulo& deFltk, const Triangulo& aEscala)
     {
-        if (pendiente.ventana && pendiente.ventana == Fl_Window::current() &&
-            pendiente.deFltk == Triangulo{x0, y0, x1, y1, x2, y2}) {
-            const Triangulo t = pendiente.aEscala;
-            pendiente.ventana = nullptr;
-            Fl_Xlib_Graphics_Driver::polygon(t.x0, t.y0, t.x1, t.y1, t.x2, t.y2);
-            return;
-        }
-        Fl_Xlib_Graphics_Driver::polygon(x0, y0, x1, y1, x2, y2);
+        ventana_ = Fl_Window::current();
+        deFltk_ = deFltk;
+        aEscala_ = aEscala;
     }
 
-    // The display's drawing that FLTK made, which this one stands for: kept
-    // as long as the display, as FLTK keeps it.
-    Fl_Graphics_Driver* deFltk = nullptr;
+    bool rellenar(const Triangulo& t) override
+    {
+        if (!ventana_ || ventana_ != Fl_Window::current() || !(t == deFltk_)) return false;
+        ventana_ = nullptr;
+        fl_polygon(aEscala_.x0, aEscala_.y0, aEscala_.x1, aEscala_.y1, aEscala_.x2, aEscala_.y2);
+        return true;
+    }
+
+private:
+    const Fl_Window* ventana_ = nullptr;
+    Triangulo deFltk_{};
+    Triangulo aEscala_{};
 };
 
-void dibujarConFlechaAEscala()
+FlechaPendiente& pendiente()
 {
-    static DibujoConFlechaAEscala* const dibujo = new DibujoConFlechaAEscala;  // lives as long as the display
-    Fl_Display_Device* pantalla = Fl_Display_Device::display_device();
-    Fl_Graphics_Driver* antes = pantalla->driver();
-    if (antes == dibujo) return;
-    dibujo->deFltk = antes;
-    if (antes && antes->font_descriptor()) dibujo->font(antes->font(), antes->size());
-    pantalla->driver(dibujo);
-    if (Fl_Surface_Device::surface() == pantalla) pantalla->set_current();
+    static FlechaPendiente flecha;  // lives as long as the display's drawing
+    return flecha;
 }
 
 // The label's text measured at factor 1: its font size over the factor.
@@ -171,7 +130,7 @@ void dibujarTitulo(const Fl_Label* l, int x, int y, int w, int h, Fl_Align aline
     dibujarTexto(*l, x + antes, y, w - antes, h, alineacion);
 }
 
-// The menu's border is the factor's already (CAJA_A_ESCALA).
+// The menu's border is the factor's already (cajaAEscala).
 void medirElemento(const Fl_Label* l, int& ancho, int& alto)
 {
     const int n = escalaPantalla();
@@ -195,37 +154,39 @@ void dibujarElemento(const Fl_Label* l, int x, int y, int w, int h, Fl_Align ali
     const int derecha = x + w + MARGEN_TEXTO;
     const Triangulo a1 = flechaDeFltk(0, 0, alto1);
     const int dx = derecha - (n - 1), dy = y + arriba;
-    pendiente.ventana = Fl_Window::current();
-    pendiente.deFltk = flechaDeFltk(derecha, y, h);
-    pendiente.aEscala = {dx + n * a1.x0, dy + n * a1.y0, dx + n * a1.x1, dy + n * a1.y1, dx + n * a1.x2, dy + n * a1.y2};
+    pendiente().esperar(flechaDeFltk(derecha, y, h), {dx + n * a1.x0, dy + n * a1.y0, dx + n * a1.x1, dy + n * a1.y1,
+                                                      dx + n * a1.x2, dy + n * a1.y2});
 }
 
-}  // namespace
-
-void ponerMenuAEscala(Fl_Menu_& barra, Fl_Menu_Item* menu)
+// boton and the items of its menu laid out and drawn at the factor, those
+// of the first level with etiqueta.
+void ponerEtiquetas(Fl_Menu_& boton, Fl_Menu_Item* menu, Fl_Labeltype etiqueta)
 {
-    const int n = escalaPantalla();
-    if (n <= 1 || !menu) return;
-    static const bool listo = [n] {
-        const int borde = n * Fl::box_dx(FL_UP_BOX);
-        Fl::set_boxtype(CAJA_A_ESCALA, dibujarCajaAEscala, borde, borde, 2 * borde, 2 * borde);
+    if (escalaPantalla() <= 1 || !menu) return;
+    static const bool listo = [] {
         Fl::set_labeltype(ETIQUETA_TITULO, dibujarTitulo, medirTitulo);
         Fl::set_labeltype(ETIQUETA_ELEMENTO, dibujarElemento, medirElemento);
-        dibujarConFlechaAEscala();
+        pendiente();
         return true;
     }();
     (void)listo;
-    barra.box(CAJA_A_ESCALA);  // FLTK gives the bar's box to the menus it opens
-    int nivel = 0;             // 0 on the bar
+    boton.box(cajaAEscala());  // FLTK gives the button's box to the menus it opens
+    int nivel = 0;
     for (Fl_Menu_Item* m = menu;; ++m) {
         if (!m->text) {
             if (nivel == 0) break;
             --nivel;
             continue;
         }
-        m->labeltype(nivel == 0 ? ETIQUETA_TITULO : ETIQUETA_ELEMENTO);
+        m->labeltype(nivel == 0 ? etiqueta : ETIQUETA_ELEMENTO);
         if (m->flags & FL_SUBMENU) ++nivel;
     }
 }
+
+}  // namespace
+
+void ponerMenuAEscala(Fl_Menu_& barra, Fl_Menu_Item* menu) { ponerEtiquetas(barra, menu, ETIQUETA_TITULO); }
+
+void ponerElementosAEscala(Fl_Menu_& boton, Fl_Menu_Item* menu) { ponerEtiquetas(boton, menu, ETIQUETA_ELEMENTO); }
 
 int desplazamientoDeMenus() { return TITULO_ABIERTO * (escalaPantalla() - 1); }

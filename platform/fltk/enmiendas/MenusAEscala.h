@@ -13,6 +13,10 @@ struct Fl_Menu_Item;
 // factor 1 they are left as FLTK has them.
 void ponerMenuAEscala(Fl_Menu_& barra, Fl_Menu_Item* menu);
 
+// The same for boton, a button whose menu opens as a list of items below or
+// over it (a drop-down list).
+void ponerElementosAEscala(Fl_Menu_& boton, Fl_Menu_Item* menu);
+
 // How far right of the bar's left edge the menus it opens are to be laid
 // out (the x given to Fl_Menu_Item::pulldown), so that the open title and
 // its menu lie where they lie at factor 1, times the factor.

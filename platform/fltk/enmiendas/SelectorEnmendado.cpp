@@ -16,12 +16,14 @@
 // of its widgets, and those of its box for the favourite folders, is placed
 // and sized as many times larger as the program's windows (escalaPantalla);
 // their texts already take FLTK's normal size, which the application sets
-// for the factor. Its box for a new folder's name is the program's own
-// (CarpetaNuevaEnSelector).
+// for the factor; its filter's arrow and the list it opens are drawn at the
+// factor (DesplegableAEscala). Its box for a new folder's name is the
+// program's own (CarpetaNuevaEnSelector).
 
 #include "platform/fltk/enmiendas/SelectorEnmendado.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 #include <FL/Fl_Group.H>
@@ -32,9 +34,11 @@
 
 #include "ficheros/Rutas.h"
 #include "platform/Pantalla.h"
+#include "platform/fltk/TextosDeCajas.h"
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 #include "platform/fltk/enmiendas/CarpetaEnSelector.h"
 #include "platform/fltk/enmiendas/CarpetaNuevaEnSelector.h"
+#include "platform/fltk/enmiendas/DesplegableAEscala.h"
 #include "platform/fltk/enmiendas/IconosDelSelectorAEscala.h"
 #include "platform/fltk/enmiendas/SitioALasEtiquetas.h"
 #include "platform/fltk/x11/VentanaDeDialogoX11.h"
@@ -45,8 +49,8 @@ namespace {
 // serve the boxes it raises.
 void traducirSelector()
 {
-    fl_ok = "Aceptar";
-    fl_cancel = "Cancelar";
+    fl_ok = TEXTO_ACEPTAR;
+    fl_cancel = TEXTO_CANCELAR;
     Fl_File_Chooser::add_favorites_label = "Añadir a favoritos";
     Fl_File_Chooser::all_files_label = "Todos los ficheros (*)";
     Fl_File_Chooser::custom_filter_label = "Filtro personalizado";
@@ -60,7 +64,7 @@ void traducirSelector()
     Fl_File_Chooser::preview_label = "Vista previa";
     Fl_File_Chooser::save_label = "Guardar";
     Fl_File_Chooser::show_label = "Mostrar:";
-    Fl_File_Chooser::hidden_label = "Mostrar ficheros ocultos";
+    Fl_File_Chooser::hidden_label = TEXTO_FICHEROS_OCULTOS;
 }
 
 template <class T>
@@ -224,15 +228,17 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
 {
     traducirSelector();
     Fl_Window* dueno = duenoDeLaCaja();
-    const char* titulo = guardar ? "Guardar como" : "Abrir";
+    const char* titulo = guardar ? TITULO_GUARDAR_COMO : TITULO_ABRIR;
     Fl_File_Chooser dialogo(carpeta.c_str(), patrones.empty() ? nullptr : patrones.c_str(),
                             guardar ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE, titulo);
     dialogo.preview(0);
     dialogo.ok_label(guardar ? "Guardar" : "Abrir");
     mostrarCarpetaEnSelector(dialogo);
     const int n = escalaPantalla();
-    if (n > 1 && dialogo.newButton->window()) ampliar(dialogo.newButton->window(), n);
+    Fl_Window* ventana = dialogo.newButton->window();
+    if (n > 1 && ventana) ampliar(ventana, n);
     ponerIconosDelSelectorAEscala(dialogo);
+    DesplegableAEscala filtro(ventana ? buscarDentro<Fl_Choice>(ventana) : nullptr);
     pedirCarpetaNuevaEnCajaPropia(dialogo);
     mostrarSelector(dialogo, dueno);
     SelectorEnmendado s{&dialogo, ventanaDe(titulo)};
