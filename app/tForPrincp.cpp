@@ -466,9 +466,9 @@ void TForm1::cargarPartida(const std::string& fichero)
     if (!lectura.aceptada) {
         // What a person can act on first: whether the file is a match at all.
         mostrarFallo("«" + fichero + "» " +
-                       (lectura.esPartida ? "no es una partida guardada válida: "
-                                          : "no es una partida guardada de Tablexo: ") +
-                       lectura.motivo + ".");
+                     (lectura.esPartida ? "no es una partida guardada válida: "
+                                        : "no es una partida guardada de Tablexo: ") +
+                     lectura.motivo + ".");
         return;
     }
     reproducirPartida(lectura.partida, fichero);

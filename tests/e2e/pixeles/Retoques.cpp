@@ -95,7 +95,7 @@ Foto umbral(const Foto& foto, int porciento)
     return bn;
 }
 
-Rectangulo contenido(const Foto& foto, int porciento)
+Recuadro contenido(const Foto& foto, int porciento)
 {
     const std::uint8_t* fondo = foto.en(0, 0);
     int x0 = foto.ancho, y0 = foto.alto, x1 = -1, y1 = -1;

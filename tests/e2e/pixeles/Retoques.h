@@ -32,9 +32,9 @@ Foto umbral(const Foto& foto, int porciento);
 // The smallest rectangle holding every pixel whose colour differs from the
 // top left one's by more than that percent of full in some channel: what is
 // drawn on a plain background. 0 x 0 when nothing is.
-struct Rectangulo {
+struct Recuadro {
     int x = 0, y = 0, ancho = 0, alto = 0;
 };
-Rectangulo contenido(const Foto& foto, int porciento);
+Recuadro contenido(const Foto& foto, int porciento);
 
 #endif

@@ -131,7 +131,7 @@ const std::map<std::string, Orden>& ordenes()
         {"gris", {0, [](const Foto& f, A) { escribir(escribirPpm(enGris(f))); }}},
         {"umbral", {1, [](const Foto& f, A a) { escribir(escribirPpm(umbral(f, entero(a[0])))); }}},
         {"contenido", {1, [](const Foto& f, A a) {
-                           const Rectangulo r = contenido(f, entero(a[0]));
+                           const Recuadro r = contenido(f, entero(a[0]));
                            escribir(std::to_string(r.ancho) + " " + std::to_string(r.alto) + "\n");
                        }}},
     };

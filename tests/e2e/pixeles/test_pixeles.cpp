@@ -294,7 +294,7 @@ TEST(Retoques, ContenidoEsLoQueDifiereDelFondo)
                       0xc0c0c0, 0x000000, 0xc4c4c4, 0xc0c0c0, 0xc0c0c0,  // c4: within 10 % of the face
                       0xc0c0c0, 0xc0c0c0, 0xc0c0c0, 0xffff00, 0xc0c0c0,  //
                       0xc0c0c0, 0xc0c0c0, 0xc0c0c0, 0xc0c0c0, 0xc0c0c0};
-    const Rectangulo r = contenido(leerFoto(dibujo.bytes()), 10);
+    const Recuadro r = contenido(leerFoto(dibujo.bytes()), 10);
     EXPECT_EQ(r.x, 1);
     EXPECT_EQ(r.y, 1);
     EXPECT_EQ(r.ancho, 3);
