@@ -12,6 +12,8 @@
 # build tree) and what the program wrote on its standard error. A wait also
 # fails at once, with the program's exit code, when the program has ended.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+
 tmp=$(mktemp -d)
 PID=""
 escritorio_cambiado=""
@@ -76,9 +78,6 @@ no_llego() { # <hasta's status> <what> <seconds>: the failure that status stands
   esac
 }
 
-# corre <process id>: the process still runs (an ended child stays a zombie
-# until waited for, which kill -0 does not tell apart).
-corre() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/.*) //; s/ .*//' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
 no_corre() { ! corre "$1"; }
 vivo() { [ -n "$PID" ] && corre "$PID"; }   # the program in PID still runs
 
@@ -103,16 +102,7 @@ pantalla_propia() {
   XVFB_PID=""
   WM_PID=""
   trap 'limpiar; kill $WM_PID $XVFB_PID 2>/dev/null || true' EXIT
-  local f=$tmp/pantalla
-  rm -f "$f"
-  Xvfb -displayfd 3 -screen 0 "$1x24" ${2:+-dpi "$2"} -nolisten tcp 3>"$f" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do [ -s "$f" ] && break; sleep 0.1; done
-  [ -s "$f" ] || fallo "Xvfb no ha arrancado"
-  export DISPLAY=":$(head -n1 "$f")"
-  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
-  WM_PID=$!
-  esperar "openbox" 10 bash -c "wmctrl -m >/dev/null 2>&1"
+  abrir_pantalla "$@" || fallo "no se pudo abrir una pantalla con openbox"
   [ -n "${2:-}" ] || return 0
   # After the window manager: the server forgets its resources when its last
   # client leaves, as xrdb does.
