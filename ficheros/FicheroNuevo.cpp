@@ -6,7 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
+#include <cstdio>  // renameat2, RENAME_NOREPLACE
 
 #include "ficheros/Rutas.h"
 
@@ -82,14 +82,14 @@ bool FicheroNuevo::crear(mode_t permisos)
 
 bool FicheroNuevo::colocar(bool reemplazar)
 {
-    if (!temporal.empty()) return colocarNombrado();
+    if (!temporal.empty()) return colocarNombrado(reemplazar);
     if (!reemplazar) return enlazar(ruta);
     // No call puts an unnamed file over another: it gets the hidden
     // temporary name for the instant before the rename.
     const std::string nombre = nombreTemporal(ruta, marca);
     if (!enlazar(nombre)) return false;
     temporal = nombre;
-    return colocarNombrado();
+    return colocarNombrado(true);
 }
 
 bool FicheroNuevo::enlazar(const std::string& destino)
@@ -104,9 +104,32 @@ bool FicheroNuevo::enlazar(const std::string& destino)
     return false;
 }
 
-bool FicheroNuevo::colocarNombrado()
+bool FicheroNuevo::colocarNombrado(bool reemplazar)
 {
-    if (rename(temporal.c_str(), ruta.c_str()) != 0) return false;
+    if (reemplazar ? rename(temporal.c_str(), ruta.c_str()) != 0 : !renombrarSinPisar()) return false;
     temporal.clear();
     return true;
+}
+
+// A plain rename would put the new file over one that another program made
+// under the name since the save began: that file is refused, with EEXIST,
+// as a link of an unnamed file refuses it.
+bool FicheroNuevo::renombrarSinPisar()
+{
+    if (renameat2(AT_FDCWD, temporal.c_str(), AT_FDCWD, ruta.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    // A file system that cannot rename without replacing (NFS, some FUSE):
+    // a second name, then the hidden one taken away.
+    if (link(temporal.c_str(), ruta.c_str()) == 0) {
+        unlink(temporal.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP) return false;
+    // Nor with links (FAT): only a look just before the rename is left.
+    struct stat info {};
+    if (lstat(ruta.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(temporal.c_str(), ruta.c_str()) == 0;
 }

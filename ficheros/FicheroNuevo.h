@@ -54,7 +54,8 @@ public:
 
 private:
     bool enlazar(const std::string& destino);
-    bool colocarNombrado();
+    bool colocarNombrado(bool reemplazar);
+    bool renombrarSinPisar();
 
     std::string ruta;
     std::string marca;

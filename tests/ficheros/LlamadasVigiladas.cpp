@@ -11,8 +11,10 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -20,6 +22,21 @@ bool negados = [] {
     const char* valor = std::getenv("TABLEXO_SIN_FICHEROS_SIN_NOMBRE");
     return valor && std::strcmp(valor, "1") == 0;
 }();
+
+bool sinPisarNegado = false;
+
+std::function<void()>& antesDeColocar()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+void colocando()
+{
+    std::function<void()> f;
+    f.swap(antesDeColocar());
+    if (f) f();
+}
 
 std::vector<EscrituraVista>& vistas()
 {
@@ -70,6 +87,8 @@ int abrir(Abrir abrirOriginal, const char* ruta, int flags, mode_t modo)
 
 void negarFicherosSinNombre(bool negar) { negados = negar; }
 bool ficherosSinNombreNegados() { return negados; }
+void negarRenombrarSinPisar(bool negar) { sinPisarNegado = negar; }
+void alColocar(std::function<void()> antes) { antesDeColocar() = std::move(antes); }
 
 std::vector<EscrituraVista> escriturasVistas()
 {
@@ -119,6 +138,38 @@ int fsync(int fd)
     anotar(fd);
     static const auto sincronizar = original<int (*)(int)>("fsync");
     return sincronizar(fd);
+}
+
+int rename(const char* de, const char* a)
+{
+    colocando();
+    static const auto renombrar = original<int (*)(const char*, const char*)>("rename");
+    return renombrar(de, a);
+}
+
+int renameat2(int carpetaDe, const char* de, int carpetaA, const char* a, unsigned flags)
+{
+    if (sinPisarNegado && (flags & RENAME_NOREPLACE)) {
+        errno = EINVAL;
+        return -1;
+    }
+    colocando();
+    static const auto renombrar = original<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    return renombrar(carpetaDe, de, carpetaA, a, flags);
+}
+
+int link(const char* de, const char* a)
+{
+    colocando();
+    static const auto enlazar = original<int (*)(const char*, const char*)>("link");
+    return enlazar(de, a);
+}
+
+int linkat(int carpetaDe, const char* de, int carpetaA, const char* a, int flags)
+{
+    colocando();
+    static const auto enlazar = original<int (*)(int, const char*, int, const char*, int)>("linkat");
+    return enlazar(carpetaDe, de, carpetaA, a, flags);
 }
 
 }  // extern "C"

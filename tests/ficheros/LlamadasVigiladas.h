@@ -2,12 +2,15 @@
 #define TESTS_FICHEROS_LLAMADASVIGILADAS_H
 
 // The system calls of a save, as the tests see them. The test program
-// defines open, open64, pwrite, pwrite64 and fsync itself, ahead of the C
-// library's, so the library under test is watched as it is, with no switch of
-// its own: open can refuse unnamed files (O_TMPFILE) as NFS and some FUSE file
-// systems do, and each write and sync of a regular file notes the file's mode
-// at that moment.
+// defines open, open64, pwrite, pwrite64, fsync, rename, renameat2, link and
+// linkat itself, ahead of the C library's, so the library under test is
+// watched as it is, with no switch of its own: open can refuse unnamed files
+// (O_TMPFILE) and renameat2 renaming without replacing, as NFS and some FUSE
+// file systems do; each write and sync of a regular file notes the file's
+// mode at that moment; and something can happen just before a file is put
+// under its name.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,12 @@
 // the environment has TABLEXO_SIN_FICHEROS_SIN_NOMBRE=1.
 void negarFicherosSinNombre(bool negar);
 bool ficherosSinNombreNegados();
+
+// Whether renameat2 refuses RENAME_NOREPLACE, with EINVAL.
+void negarRenombrarSinPisar(bool negar);
+
+// Runs antes once, just before the next rename or link into a name.
+void alColocar(std::function<void()> antes);
 
 // A write or a sync of a regular file: the file's path (for an unnamed one,
 // its folder's followed by "/#inode (deleted)") and its mode's permission

@@ -218,6 +218,37 @@ TEST_F(Guardado, TheNewFileIsNeverMoreOpenThanTheOneItReplaces)
     negarFicherosSinNombre(negados);
 }
 
+// A file that another program makes under a new name while a match is being
+// saved there stays as it was, and the save says why it was not done,
+// whatever the file system offers to put the new file in place.
+TEST_F(Guardado, AFileMadeUnderTheNameMeanwhileIsNotOverwritten)
+{
+    const struct {
+        const char* caso;
+        bool sinNombre;  // no unnamed files: the new one has a hidden name
+        bool sinPisar;   // and no rename that refuses to replace
+    } casos[] = {
+        {"con ficheros sin nombre", false, false},
+        {"sin ficheros sin nombre", true, false},
+        {"sin ficheros sin nombre ni renombrar sin pisar", true, true},
+    };
+    const bool negados = ficherosSinNombreNegados();
+    for (const auto& c : casos) {
+        negarFicherosSinNombre(c.sinNombre);
+        negarRenombrarSinPisar(c.sinPisar);
+        const fs::path carpeta = dir / c.caso;
+        fs::create_directory(carpeta);
+        const fs::path p = carpeta / "a.jt2";
+        alColocar([&] { escribirViejo(p, fs::perms(0600)); });
+        EXPECT_EQ(guardarEn(p), "no se puede crear el fichero (" + causa(EEXIST) + ")") << c.caso;
+        EXPECT_FALSE(danado) << c.caso;
+        EXPECT_EQ(estado(carpeta), "a.jt2 fichero 600 viejo\n") << c.caso << ": no temporary file is left behind";
+    }
+    alColocar(nullptr);
+    negarRenombrarSinPisar(false);
+    negarFicherosSinNombre(negados);
+}
+
 // Saving as an ordinary user, whose permissions count as root's do not. Run by
 // the CTest test guardar_como_persona (como_persona.sh), which gives a folder
 // in TABLEXO_CARPETA_PERSONA and, when it starts as root, also a file of
