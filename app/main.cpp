@@ -37,7 +37,10 @@ constexpr const char* AYUDA =
     "Opciones:\n"
     "  --help       muestra esta ayuda y termina\n"
     "  --version    muestra la versión y termina\n"
-    "  --escala=N   dibuja las ventanas N veces más grandes (N es 1, 2 o 3), para\n"
+    "  --escala=N   dibuja las ventanas N veces más grandes (N es ";
+// After the factors: "1, 2 o 3".
+constexpr const char* AYUDA_OPCIONES =
+    "), para\n"
     "               pantallas densas, diga lo que diga el escritorio\n"
     "  --           lo que sigue es el nombre de la partida, aunque empiece por «-»\n"
     "\n"
@@ -52,11 +55,13 @@ constexpr const char* AYUDA_FIN =
 
 std::string ayuda()
 {
+    std::string escalas = "1";
+    for (int n = 2; n <= ESCALA_MAXIMA; ++n) escalas += (n < ESCALA_MAXIMA ? ", " : " o ") + std::to_string(n);
     std::string densidades = std::to_string(PIXELES_POR_PULGADA) + " (";  // "96 (2 desde 144 ppp, 3 desde 240 ppp)"
     for (int n = 2; n <= ESCALA_MAXIMA; ++n)
         densidades += (n > 2 ? ", " : "") + std::to_string(n) + " desde " +
                       std::to_string(std::lround(dpiDesdeEscala(n))) + " ppp";
-    return AYUDA + densidades + ")" + AYUDA_FIN;
+    return AYUDA + escalas + AYUDA_OPCIONES + densidades + ")" + AYUDA_FIN;
 }
 
 constexpr const char* OPCION_ESCALA = "--escala=";
