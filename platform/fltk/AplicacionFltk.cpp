@@ -52,6 +52,9 @@ void ponerIcono(const std::vector<ImagenIcono>& icono)
     Fl_Window::default_icons(tamanos.data(), static_cast<int>(tamanos.size()));
 }
 
+// FLTK's own width of a scroll bar, at factor 1.
+constexpr int ANCHO_BARRA_DESPLAZAMIENTO = 16;
+
 }  // namespace
 
 Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono> icono)
@@ -62,8 +65,10 @@ Aplicacion::Aplicacion(std::string nombre, std::vector<ImagenIcono> icono)
     ponerIcono(icono);
     // On a dense screen FLTK's normal size is the factor's: every widget FLTK
     // makes takes it for its texts (its own chooser, boxes and tooltips among
-    // them), and an open menu keeps room by it for a submenu's arrow.
+    // them), and an open menu keeps room by it for a submenu's arrow. Its
+    // scroll bars (the chooser's list) are as many times wider, arrows and all.
     FL_NORMAL_SIZE = TAMANO_LETRA * escalaPantalla();
+    Fl::scrollbar_size(ANCHO_BARRA_DESPLAZAMIENTO * escalaPantalla());
 }
 
 Aplicacion::~Aplicacion() { procesarPendientes(); }

@@ -6,10 +6,11 @@
 # name chosen last, which Return alone takes. Its box for a new folder's name
 # and its box for the favourite folders open centred over it, and at factor 2
 # are twice as large as at factor 1, measured in the same run, as the chooser,
-# the icon of its button for a new folder and the arrow of its filter's list
-# are; the list that filter opens is twice as high. A new folder is made and
-# the chooser goes into it, with the keyboard back in the name field; a name
-# that cannot be made a folder is told in a message box.
+# the icon of its button for a new folder, the arrow of its filter's list and
+# the scroll bar of its list of files are; the list that filter opens is twice
+# as high. A new folder is made and the chooser goes into it, with the
+# keyboard back in the name field; a name that cannot be made a folder is
+# told in a message box.
 # Usage: e2e_selector_a_escala.sh <build dir>. Starts its own display; needs
 # Xvfb, openbox and tesseract.
 set -euo pipefail
@@ -60,8 +61,17 @@ icono_carpeta_nueva() {
 flecha_del_filtro() {
   local x y _
   read -r x y _ < <(geometria "$D")
-  xwd -root -silent | /usr/bin/convert xwd:- -crop "$((14 * n))x$((15 * n))+$((x + 261 * n))+$((y + 15 * n))" +repage \
-    -fuzz 10% -trim -format '%w %h' info:
+  xwd -root -silent | pixeles recorte $((x + 261 * n)) $((y + 15 * n)) $((14 * n)) $((15 * n)) | pixeles contenido 10
+}
+
+# barra_de_la_lista: "width height" of what is drawn on a strip 10 high
+# across the right end of the list of files (from 400 to 478, its edge, at
+# factor 1, on the rows from 195, where the names are short), the list's
+# white left out: its scroll bar, and the list's frame.
+barra_de_la_lista() {
+  local x y _
+  read -r x y _ < <(geometria "$D")
+  xwd -root -silent | pixeles recorte $((x + 400 * n)) $((y + 195 * n)) $((78 * n)) $((10 * n)) | pixeles contenido 10
 }
 
 # A menu of the program is open: a window of its own, without a frame; its
@@ -100,6 +110,8 @@ en_letras=(cero uno dos)
 for n in 1 2; do
   contexto="factor $n"
   arrancar --escala=$n
+  # More matches than the list of files shows at once: it has a scroll bar.
+  for i in $(seq 30); do : >"$tmp/trabajo/partida-$i.jt2"; done
   conecta4_aleatorio "$W"
   esperar "el título de Conecta 4" 10 titulo_es "$W" "Tablexo - Conecta 4"
   esperar "el tamaño de Conecta 4" 10 tamano_es "$W" "$((400 * n)) $((375 * n))"
@@ -111,6 +123,7 @@ for n in 1 2; do
   esperar "el selector dibujado" 15 se_lee "$D" "Mostrar"
   tamano[icono@$n]=$(icono_carpeta_nueva)
   tamano[flecha@$n]=$(flecha_del_filtro)
+  tamano[barra@$n]=$(barra_de_la_lista)
   esperar "la línea de la carpeta" 10 linea_dice "trabajo"
   dice "$linea" "Carpeta:" || fallo "la línea de la carpeta dice: $linea"
   ! dice "$(nombre_del_selector)" "trabajo" || fallo "el nombre muestra la carpeta: $(nombre_del_selector)"
@@ -175,10 +188,11 @@ for n in 1 2; do
 done
 
 # Twice as large at factor 2, within a few pixels: the boxes, the icon of
-# the button for a new folder and the arrow of the filter's list; the list
-# the filter opens twice as high (its width is the filter's).
+# the button for a new folder, the arrow of the filter's list and the scroll
+# bar of the list of files; the list the filter opens twice as high (its
+# width is the filter's).
 contexto=""
-for caja in selector carpeta favoritos icono flecha; do
+for caja in selector carpeta favoritos icono flecha barra; do
   read -r a1 h1 <<<"${tamano[$caja@1]}"
   read -r a2 h2 <<<"${tamano[$caja@2]}"
   da=$((a2 - 2 * a1)) dh=$((h2 - 2 * h1))

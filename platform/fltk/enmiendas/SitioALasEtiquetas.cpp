@@ -10,10 +10,12 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include "platform/Pantalla.h"
+
 namespace {
 
 // The gap FLTK leaves between a label and its widget, and the least room
-// kept between the label and the window's edge.
+// kept between the label and the window's edge, at factor 1.
 constexpr int HUECO_ETIQUETA = 3;
 constexpr int MARGEN_VENTANA = 8;
 
@@ -37,7 +39,7 @@ void dejarSitioALasEtiquetas(Fl_Group* grupo)
         fl_font(w->labelfont(), w->labelsize());
         int ancho = 0, alto = 0;
         fl_measure(w->label(), ancho, alto, 0);
-        const int falta = MARGEN_VENTANA + ancho + HUECO_ETIQUETA - w->x();
+        const int falta = (MARGEN_VENTANA + HUECO_ETIQUETA) * escalaPantalla() + ancho - w->x();
         if (falta <= 0 || falta >= w->w()) continue;
         w->resize(w->x() + falta, w->y(), w->w() - falta, w->h());
         grupo->init_sizes();  // a later resize of the chooser starts from here
