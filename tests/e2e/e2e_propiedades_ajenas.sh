@@ -4,9 +4,9 @@
 # program's main window): values past the largest int, values that read as
 # negative, zero, an area off the screen or one line high, too few values,
 # another format. In each case, on a display of the test's own under
-# openbox, the main window and the message boxes over it lie wholly on the
-# screen, each box as large as with openbox's own values (a long text on all
-# its lines); the program ends with code 0 once asked and writes nothing on
+# openbox, the main window, a menu it opens and the message boxes over it lie
+# wholly on the screen, each box as large as with openbox's own values (a
+# long text on all its lines); the program ends with code 0 once asked and writes nothing on
 # standard error: under the sanitizers, no report.
 # Usage: e2e_propiedades_ajenas.sh <build dir>. Starts its own display; needs
 # Xvfb, openbox and xprop.
@@ -26,6 +26,15 @@ en_pantalla() {
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + ancho)) -le "$ANCHO_PANTALLA" ] && [ $((y + alto)) -le "$ALTO_PANTALLA" ]
 }
 
+# menu_en_pantalla: a menu of the main window is open, wholly on the screen.
+menu_en_pantalla() {
+  local id="" x y ancho alto
+  read -r id x y ancho alto < <(ventanas_nuevas "$W" | head -n1) || true
+  [ -n "$id" ] && [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + ancho)) -le "$ANCHO_PANTALLA" ] &&
+    [ $((y + alto)) -le "$ALTO_PANTALLA" ]
+}
+sin_menu() { [ -z "$(ventanas_nuevas "$W")" ]; }
+
 # caja_entera <what it stands for>: waits for a message box and checks that
 # it lies wholly on the screen; sets TAMANO_CAJA to its "width height" and
 # dismisses it.
@@ -41,7 +50,7 @@ caja_entera() {
 # cajas <format of _NET_WORKAREA> <its values, or nothing> <_NET_FRAME_EXTENTS
 # of the main window, or nothing>: starts the program with that work area and
 # a match to load that is not there, whose box says so over several lines;
-# then sets the frame extents on the main window and raises another box
+# opens the menu Partida; then sets the frame extents on the main window and raises another box
 # (Partida → Iniciar → Usuario with no game chosen). Checks the window and
 # the boxes, then ends the program. Sets CAJA_CARGAR and CAJA_INICIAR to the
 # boxes' "width height".
@@ -51,6 +60,10 @@ cajas() {
   esperar "la ventana principal en la pantalla" 10 en_pantalla "$W"
   caja_entera "el mensaje de la partida que no está"
   CAJA_CARGAR=$TAMANO_CAJA
+  teclas "$W" alt+p
+  esperar "el menú Partida en la pantalla" 10 menu_en_pantalla
+  teclas "$W" Escape
+  esperar "el cierre del menú" 10 sin_menu
   [ -z "$3" ] || xprop -id "$W" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "$3"
   teclas "$W" alt+p i u
   caja_entera "el mensaje de Iniciar"
