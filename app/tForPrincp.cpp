@@ -183,7 +183,7 @@ void TForm1::FormClose(AccionCierre& accion)
 void TForm1::OtraVentana1Click()
 {
     TForm1* nueva = new TForm1(this);
-    nueva->ponerPosicion(izquierda() + DESPLAZAMIENTO_VENTANA, arriba() + DESPLAZAMIENTO_VENTANA);
+    nueva->colocarJuntoA(*this, DESPLAZAMIENTO_VENTANA);
     ventanas.insertar(nueva);
     nueva->mostrar();
 }

@@ -55,6 +55,10 @@ public:
     void ponerPosicion(int izquierda, int arriba);
     int izquierda() const;
     int arriba() const;
+    // Puts the window desplazamiento units right of and below abridor's
+    // left and top, on abridor's monitor: a window opened from another
+    // stands beside it, wherever the other stands.
+    void colocarJuntoA(const Formulario& abridor, int desplazamiento);
 
     // Shows the bar of menu above the client area; the menu must outlive the window.
     void ponerMenu(MenuPrincipal& menu);

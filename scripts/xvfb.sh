@@ -12,13 +12,81 @@
 # with what they wrote, and tried again on a new display, three times in all:
 # what is tested runs on the display, not the starting of it.
 abrir_pantalla() {
-  local intento registro pantalla
+  abrir_pantalla_con arrancar_xvfb "$@"
+}
+arrancar_xvfb() { # <log folder> <width>x<height> [<dots per inch>]
+  Xvfb -displayfd 3 -screen 0 "$2x24" ${3:+-dpi "$3"} -nolisten tcp 3>"$1/pantalla" >"$1/xvfb" 2>&1 &
+}
+
+# abrir_pantalla_de_dos_monitores <first> <second>: as abrir_pantalla, but an
+# Xorg server with the dummy video driver, whose Xinerama shows two monitors
+# side by side, the second right of the first, their tops level: each
+# 1280x1024 or 1920x1080. (Xvfb's Xinerama puts every screen at 0,0.)
+abrir_pantalla_de_dos_monitores() {
+  abrir_pantalla_con arrancar_xorg_doble "$@"
+}
+arrancar_xorg_doble() { # <log folder> <first> <second>
+  configuracion_de_dos_monitores "$2" "$3" >"$1/xorg.conf"
+  Xorg -displayfd 3 -config "$1/xorg.conf" -noreset -nolisten tcp -logfile "$1/xorg.log" \
+    3>"$1/pantalla" >"$1/xvfb" 2>&1 &
+}
+configuracion_de_dos_monitores() { # <first> <second>
+  local n
+  cat <<FIN
+Section "ServerFlags"
+  Option "AutoAddDevices" "false"
+  Option "AutoEnableDevices" "false"
+  Option "Xinerama" "on"
+EndSection
+Section "Monitor"
+  Identifier "m"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+  Modeline "1280x1024" 108.00 1280 1328 1440 1688 1024 1025 1028 1066
+  Modeline "1920x1080" 148.50 1920 2008 2052 2200 1080 1084 1089 1125
+EndSection
+FIN
+  for n in 0 1; do
+    cat <<FIN
+Section "Device"
+  Identifier "d$n"
+  Driver "dummy"
+  VideoRam 256000
+EndSection
+Section "Screen"
+  Identifier "s$n"
+  Device "d$n"
+  Monitor "m"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Modes "$( [ $n -eq 0 ] && echo "$1" || echo "$2")"
+  EndSubSection
+EndSection
+FIN
+  done
+  cat <<FIN
+Section "ServerLayout"
+  Identifier "l"
+  Screen 0 "s0"
+  Screen 1 "s1" RightOf "s0"
+EndSection
+FIN
+}
+
+# abrir_pantalla_con <start command> <its arguments...>: the display that the
+# command starts in the background (given the log folder, where it writes
+# the display's number to "pantalla" and its output to "xvfb"), with
+# openbox on it, tried three times as abrir_pantalla says.
+abrir_pantalla_con() {
+  local intento registro pantalla arranque=$1
+  shift
   registro=$(mktemp -d)
   for intento in 1 2 3; do
     XVFB_PID="" WM_PID=""
     pantalla=$registro/pantalla
     rm -f "$pantalla"
-    Xvfb -displayfd 3 -screen 0 "$1x24" ${2:+-dpi "$2"} -nolisten tcp 3>"$pantalla" >"$registro/xvfb" 2>&1 &
+    "$arranque" "$registro" "$@"
     XVFB_PID=$!
     if esperar_a 10 test -s "$pantalla"; then
       export DISPLAY=":$(head -n1 "$pantalla")"
@@ -31,10 +99,11 @@ abrir_pantalla() {
       echo "openbox no ha arrancado en $DISPLAY (intento $intento de 3)$(corre "$WM_PID" || echo ', ha terminado'); escribió:" >&2
       cat "$registro/openbox" >&2
     else
-      echo "Xvfb no ha arrancado (intento $intento de 3)" >&2
+      echo "El servidor X no ha arrancado (intento $intento de 3)" >&2
     fi
-    echo "(Xvfb escribió:)" >&2
+    echo "(el servidor X escribió:)" >&2
     cat "$registro/xvfb" >&2
+    [ ! -f "$registro/xorg.log" ] || grep -E '^\((EE|WW)\)' "$registro/xorg.log" >&2 || true
     kill "$WM_PID" "$XVFB_PID" 2>/dev/null || true
     wait "$WM_PID" "$XVFB_PID" 2>/dev/null || true
   done

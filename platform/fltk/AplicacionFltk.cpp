@@ -20,6 +20,7 @@
 #include "platform/fltk/x11/EntradaDescartadaX11.h"
 #include "platform/fltk/FormularioFltk.h"
 #include "platform/fltk/enmiendas/LetrasEnMenuAbierto.h"
+#include "platform/fltk/enmiendas/MenuPorTeclaEnSuMonitor.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr unsigned char CARA_BOTON_B = COLOR_CARA_BOTON & 0xFF;
 int despacharConArreglos(int evento, Fl_Window* ventana)
 {
     if (aplazarCierreSiSePerderia(evento, ventana)) return 1;
+    const TeclaEnElMonitorDeSuVentana enSuMonitor(evento, ventana);
     return despacharConLetrasEnMenuAbierto(evento, ventana);
 }
 

@@ -133,6 +133,9 @@ struct Formulario::Impl {
     const int escala = escalaPantalla();
     std::string titulo;
     Fl_Window* ventana = nullptr;  // owns the bar and the area
+    // The room of the monitor the window is to show on, when another window
+    // chose it (colocarJuntoA); empty while its own place says it.
+    Rectangulo areaPrevista;
     BarraMenu* barra = nullptr;
     bool cerrado = false;
     AreaCliente* area = nullptr;
@@ -146,13 +149,14 @@ struct Formulario::Impl {
     void dimensionar(int ancho, int alto)
     {
         const int w = px(ancho), h = px(alto), menu = px(ALTO_BARRA_MENU);
+        // A window that grows (another game) stays on its monitor.
+        const Rectangulo suMonitor = ventana->shown() ? areaDelMonitorDe(ventana, escala) : Rectangulo{};
         ventana->size_range(w, h + menu, w, h + menu);
         ventana->size(w, h + menu);
         barra->resize(0, 0, w, menu);
         area->redimensionar(w, h);
         area->resize(0, menu, w, h);
-        // A window that grows (another game) may reach past the screen's edge.
-        if (ventana->shown()) colocarEnElArea(*ventana, escala);
+        if (ventana->shown()) colocarEnElArea(*ventana, escala, suMonitor);
     }
 
     // Appends the items of one level of the menu, each submenu closed by an empty item.
@@ -235,6 +239,14 @@ void Formulario::ponerPosicion(int izquierda, int arriba)
     impl->ventana->position(impl->px(izquierda), impl->px(arriba));
 }
 int Formulario::izquierda() const { return enUnidades(impl->ventana->x(), impl->escala); }
+
+void Formulario::colocarJuntoA(const Formulario& abridor, int desplazamiento)
+{
+    Fl_Window& otra = *abridor.impl->ventana;
+    impl->ventana->position(otra.x() + impl->px(desplazamiento), otra.y() + impl->px(desplazamiento));
+    impl->areaPrevista = areaDelMonitorDe(&otra, abridor.impl->escala);
+    if (impl->ventana->shown()) colocarEnElArea(*impl->ventana, impl->escala, impl->areaPrevista);
+}
 int Formulario::arriba() const { return enUnidades(impl->ventana->y(), impl->escala); }
 
 void Formulario::ponerMenu(MenuPrincipal& menu)
@@ -252,8 +264,12 @@ void Formulario::mostrar()
 {
     impl->cerrado = false;
     // Where the program puts a window is in its units: at a large factor, or
-    // on a small screen, it may reach past the screen's edge.
-    if (!impl->ventana->shown()) colocarEnElArea(*impl->ventana, impl->escala);
+    // on a small monitor, it may reach past the monitor's edge.
+    if (!impl->ventana->shown()) {
+        const bool prevista = impl->areaPrevista.ancho > 0 && impl->areaPrevista.alto > 0;
+        colocarEnElArea(*impl->ventana, impl->escala,
+                        prevista ? impl->areaPrevista : areaDelMonitorDe(impl->ventana, impl->escala));
+    }
     impl->ventana->show();
 }
 

@@ -131,9 +131,11 @@ void cerrarCaja(Fl_Widget* w, void*)
 // The box itself, whether a close waits or not.
 void mostrarCaja(const std::string& texto)
 {
-    const Medidas m(escalaPantalla());
+    const int escala = escalaPantalla();
+    const Medidas m(escala);
     Fl_Window* dueno = duenoDeLaCaja();
-    const Rectangulo area = areaDeTrabajo();
+    // Sized for the monitor it shows on, its owner's.
+    const Rectangulo area = areaDelMonitorDe(dueno, escala);
 
     fl_font(FUENTE, m.tamano);
     const int anchoMaximo =

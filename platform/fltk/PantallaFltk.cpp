@@ -52,7 +52,7 @@ int escalaPantalla()
         if (areaMayor.ancho > 0 && areaMayor.alto > 0) {
             encaje.ventana = {areaMayor.ancho + MARCO_PREVISTO.ancho,
                               areaMayor.alto + ALTO_BARRA_MENU + MARCO_PREVISTO.alto};
-            const Rectangulo area = areaDeTrabajo();
+            const Rectangulo area = areaDelPrimerMonitor();
             encaje.area = {area.ancho, area.alto};
         }
         return escalaElegida(avisos, encaje, &advertencias);

@@ -42,10 +42,10 @@ TEST(Pantalla, ItsReadersOpenNothingBeforeTheDisplayIsOpen)
 {
     ASSERT_EQ(fl_display, nullptr);
     EXPECT_EQ(recursosX11(), "");
-    const Rectangulo area = areaDeTrabajo();
+    const Rectangulo area = areaDelPrimerMonitor();
     EXPECT_EQ(area.ancho, 0);
     EXPECT_EQ(area.alto, 0);
-    EXPECT_EQ(areaDeTrabajoEn(10, 10).ancho, 0);
+    EXPECT_EQ(areaDelMonitorDe(Rectangulo{10, 10, 100, 100}).ancho, 0);
     EXPECT_EQ(fl_display, nullptr);
 }
 

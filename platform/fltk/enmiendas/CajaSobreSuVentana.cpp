@@ -3,8 +3,8 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
-#include <algorithm>
-
+#include "platform/Colocacion.h"
+#include "platform/Pantalla.h"
 #include "platform/fltk/FormularioFltk.h"
 #include "platform/fltk/x11/AreaDeTrabajo.h"
 #include "platform/fltk/x11/MarcoX11.h"
@@ -25,22 +25,12 @@ Fl_Window* duenoDeLaCaja()
 void colocarSobre(Fl_Window& caja, Fl_Window* dueno)
 {
     const Marco m = marcoDe(dueno);  // the box gets a frame like its owner's
-    const int anchoMarco = caja.w() + m.izquierda + m.derecha;
-    const int altoMarco = caja.h() + m.arriba + m.abajo;
-    int cx = 0, cy = 0;
-    Rectangulo a;
-    if (dueno) {
-        cx = dueno->x() - m.izquierda + (dueno->w() + m.izquierda + m.derecha) / 2;
-        cy = dueno->y() - m.arriba + (dueno->h() + m.arriba + m.abajo) / 2;
-        a = areaDeTrabajoEn(cx, cy);
-    } else {
-        a = areaDeTrabajo();
-        cx = a.x + a.ancho / 2;
-        cy = a.y + a.alto / 2;
-    }
-    const int x = std::max(a.x, std::min(cx - anchoMarco / 2, a.x + a.ancho - anchoMarco));
-    const int y = std::max(a.y, std::min(cy - altoMarco / 2, a.y + a.alto - altoMarco));
-    caja.position(x + m.izquierda, y + m.arriba);  // the client area, inside the frame
+    const Medida conMarco{caja.w() + m.izquierda + m.derecha, caja.h() + m.arriba + m.abajo};
+    const int escala = escalaPantalla();
+    const Rectangulo area = areaDelMonitorDe(dueno, escala);
+    // Over its owner, or in the middle of the first monitor when it has none.
+    const Rectangulo r = centradoSobre(conMarco, dueno ? conSuMarco(*dueno, escala) : area, area);
+    caja.position(r.x + m.izquierda, r.y + m.arriba);  // the client area, inside the frame
 }
 
 void mostrarCajaModal(Fl_Window& caja, Fl_Window* dueno, Fl_Widget& foco)

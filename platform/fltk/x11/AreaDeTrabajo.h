@@ -1,20 +1,12 @@
 #ifndef PLATFORM_FLTK_X11_AREADETRABAJO_H
 #define PLATFORM_FLTK_X11_AREADETRABAJO_H
 
-// The room the screen has for windows: the one reading of it that the
-// windows, the boxes and the chooser share.
+// The monitors and their room for windows, read from the X server, and the
+// program's windows put there by the one rule of placement (Colocacion.h):
+// what the windows, the boxes, the chooser and the menus share. Nothing here
+// opens the display: before it is open every area is unknown (all 0).
 
 #include "platform/AnunciosDelGestor.h"
-
-// The first monitor's work area: the part the desktop's panels leave free,
-// as the window manager announces it (_NET_WORKAREA), checked
-// (areaEnElMonitor): the whole monitor where it announces none, or one that
-// makes no sense. All 0 while no display is open: it asks through the
-// program's own connection and never opens one.
-Rectangulo areaDeTrabajo();
-// The work area, as above, of the monitor holding the point (x, y); the first
-// monitor's when none holds it.
-Rectangulo areaDeTrabajoEn(int x, int y);
 
 class Fl_Window;
 
@@ -22,9 +14,26 @@ class Fl_Window;
 // room, at factor 1, for borders and a title bar as thick as common ones.
 constexpr Medida MARCO_PREVISTO{8, 34};
 
-// Moves a window drawn at factor escala so that it lies with its expected
-// frame within the first monitor's work area, as far as it can; a window
-// that fits stays where it is.
-void colocarEnElArea(Fl_Window& ventana, int escala);
+// The first monitor's work area: the part the desktop's panels leave free,
+// as the window manager announces it (_NET_WORKAREA), checked
+// (areaEnElMonitor). For what has no place yet: the main window at the
+// program's start, and the factor chosen then.
+Rectangulo areaDelPrimerMonitor();
+
+// The place of ventana, drawn at factor escala, with the window manager's
+// frame: the frame it announces, or the expected one (MARCO_PREVISTO) until
+// it has framed the window.
+Rectangulo conSuMarco(Fl_Window& ventana, int escala);
+
+// The work area, as above, of the monitor that a window with its frame at
+// conMarco belongs to (monitorDe).
+Rectangulo areaDelMonitorDe(const Rectangulo& conMarco);
+// That of the window ventana, drawn at factor escala; of the first monitor
+// for null.
+Rectangulo areaDelMonitorDe(Fl_Window* ventana, int escala);
+
+// Moves ventana, drawn at factor escala, so that it lies with its frame
+// within area (encajado): a window that fits stays where it is.
+void colocarEnElArea(Fl_Window& ventana, int escala, const Rectangulo& area);
 
 #endif

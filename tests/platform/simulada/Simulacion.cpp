@@ -73,6 +73,10 @@ void Formulario::ponerPosicion(int izquierda, int arriba)
 }
 
 int Formulario::izquierda() const { return impl->izquierda; }
+void Formulario::colocarJuntoA(const Formulario& abridor, int desplazamiento)
+{
+    ponerPosicion(abridor.izquierda() + desplazamiento, abridor.arriba() + desplazamiento);
+}
 int Formulario::arriba() const { return impl->arriba; }
 void Formulario::ponerMenu(MenuPrincipal&) {}
 void Formulario::mostrar() { impl->visible = true; }
