@@ -20,6 +20,7 @@
 #include "games/Utjuego3raya.h"
 #include "games/Utjuegoconecta4.h"
 #include "games/Utjuegootelo.h"
+#include "platform/Pantalla.h"
 #include "platform/fltk/AreaLienzo.h"
 #include "views/ImagenesJuegos.h"
 #include "views/Utinterfazgraf3r.h"
@@ -121,6 +122,11 @@ int main(int argc, char** argv)
     if (argc != 3) {
         std::cerr << "uso: " << argv[0] << " <carpeta de las imágenes> <carpeta de salida>\n";
         return 2;
+    }
+    // The display is opened here, before anything is measured or drawn.
+    if (!abrirPantalla()) {
+        std::cerr << "no se puede abrir la pantalla «" << nombrePantalla() << "»\n";
+        return 1;
     }
     std::string error;
     if (!cargarImagenesJuegos(argv[1], error)) {

@@ -4,7 +4,6 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Window.H>
-#include <FL/x.H>
 
 #include <chrono>
 #include <memory>
@@ -18,9 +17,10 @@
 #include "platform/Pantalla.h"
 #include "platform/fltk/enmiendas/CierresAplazados.h"
 #include "platform/fltk/x11/EntradaDescartadaX11.h"
-#include "platform/fltk/FormularioFltk.h"
+#include "platform/fltk/VentanasFltk.h"
 #include "platform/fltk/enmiendas/LetrasEnMenuAbierto.h"
 #include "platform/fltk/enmiendas/MenuPorTeclaEnSuMonitor.h"
+#include "platform/fltk/x11/PantallaAbierta.h"
 
 namespace {
 
@@ -91,10 +91,10 @@ void Aplicacion::ejecutar(Formulario& principal)
 void pausar(int ms)
 {
     // Whatever a menu that just closed uncovered is drawn again before the wait.
-    if (fl_display) XSync(fl_display, False);
+    esperarAlServidor();
     for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) w->redraw();
     Fl::flush();
-    if (fl_display) XSync(fl_display, False);
+    esperarAlServidor();
     // Nobody waits to watch a window they have closed: its work goes on at once.
     recogerCierresPedidos();
     if (!cierrePendiente(ventanaEnCurso())) std::this_thread::sleep_for(std::chrono::milliseconds(ms));

@@ -9,6 +9,7 @@
 
 #include "ficheros/EscalasImagen.h"
 #include "ficheros/Imagen.h"
+#include "platform/fltk/x11/PantallaAbierta.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ AreaLienzo::~AreaLienzo()
 Fl_Offscreen AreaLienzo::buffer()
 {
     if (!pixmap) {
-        fl_open_display();
+        exigirPantalla();
         pixmap = fl_create_offscreen(std::max(w(), 1), std::max(h(), 1));
         fl_begin_offscreen(pixmap);
         ponerColor(COLOR_CARA_BOTON);
@@ -167,7 +168,7 @@ void AreaLienzo::fuente(const std::string& nombre, int puntos, Color c)
 
 void AreaLienzo::ponerFuente() const
 {
-    fl_open_display();
+    exigirPantalla();
     fl_font(caraFuente, pixelesFuente);
 }
 

@@ -4,7 +4,6 @@
 // given to it are multiplied by the factor, those it reports and the mouse's
 // points are divided by it, so the program sees the same window anywhere.
 
-#include "platform/fltk/FormularioFltk.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Item.H>
@@ -19,12 +18,11 @@
 #include "platform/Pantalla.h"
 #include "platform/fltk/x11/AreaDeTrabajo.h"
 #include "platform/fltk/AreaLienzo.h"
+#include "platform/fltk/VentanasFltk.h"
 #include "platform/fltk/enmiendas/BarraMenu.h"
 #include "platform/fltk/enmiendas/MenusAEscala.h"
 
 namespace {
-
-Fl_Window* enCurso = nullptr;
 
 // The canvas's unit for a length of v screen pixels, rounded down (also below 0).
 int enUnidades(int v, int escala)
@@ -113,22 +111,6 @@ void alElegirMenu(Fl_Widget* w, void* datos)
 
 }  // namespace
 
-void despacharEn(Fl_Window* ventana, const std::function<void()>& manejador)
-{
-    Fl_Window* anterior = enCurso;
-    enCurso = ventana;
-    Aplicacion::despachar(manejador);
-    enCurso = anterior;
-}
-
-Fl_Window* ventanaEnCurso() { return enCurso; }
-
-Formulario* formularioDe(const Fl_Window* ventana)
-{
-    if (!ventana || ventana->callback() != alPedirCierre) return nullptr;
-    return static_cast<Formulario*>(ventana->user_data());
-}
-
 struct Formulario::Impl {
     const int escala = escalaPantalla();
     std::string titulo;
@@ -208,11 +190,18 @@ Formulario::Formulario(int ancho, int alto) : impl(new Impl)
     impl->ventana->size_range(w, h + menu, w, h + menu);
     impl->ventana->callback(alPedirCierre, this);
     Fl_Group::current(actual);
+    try {
+        registrarFormulario(*impl->ventana, *this);
+    } catch (...) {
+        delete impl->ventana;  // no destructor runs for a window that was never whole
+        throw;
+    }
 }
 
 Formulario::~Formulario()
 {
     if (Aplicacion::principal() == this) Aplicacion::ponerPrincipal(nullptr);
+    olvidarFormulario(*impl->ventana);
     delete impl->ventana;
 }
 

@@ -23,9 +23,10 @@
 #include "platform/fltk/enmiendas/AnchoDeTextoLargo.h"
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 #include "platform/fltk/enmiendas/CierresAplazados.h"
-#include "platform/fltk/FormularioFltk.h"
+#include "platform/fltk/VentanasFltk.h"
 #include "platform/fltk/TextosDeCajas.h"
 #include "platform/fltk/x11/AreaDeTrabajo.h"
+#include "platform/fltk/x11/PantallaAbierta.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void mostrarCaja(const std::string& texto)
 
 void mostrarMensaje(const std::string& texto)
 {
-    fl_open_display();
+    exigirPantalla();
     // A window closed while it blocked says nothing more.
     recogerCierresPedidos();
     if (cierrePendiente(ventanaEnCurso())) return;
@@ -183,7 +184,7 @@ void mostrarMensaje(const std::string& texto)
 
 void mostrarFallo(const std::string& texto)
 {
-    fl_open_display();
+    exigirPantalla();
     // Its close, kept meanwhile, is carried out once the box is gone.
     mostrarCaja(texto);
 }

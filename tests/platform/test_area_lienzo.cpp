@@ -16,6 +16,7 @@
 
 #include "ficheros/Imagen.h"
 #include "games/Utjuegoconecta4.h"
+#include "platform/Pantalla.h"
 #include "platform/fltk/AreaLienzo.h"
 #include "views/ImagenesJuegos.h"
 #include "views/Utinterfazgrafc4.h"
@@ -41,6 +42,7 @@ protected:
     {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "needs an X display";
+        ASSERT_TRUE(abrirPantalla());
         std::string error;
         ASSERT_TRUE(cargarImagenesJuegos(TABLEXO_BIN_DIR, error, escala)) << error;
         ventana = std::make_unique<Fl_Window>(0, 0, 400 * escala, 350 * escala, "Conecta 4");

@@ -5,7 +5,7 @@
 
 #include "platform/Colocacion.h"
 #include "platform/Pantalla.h"
-#include "platform/fltk/FormularioFltk.h"
+#include "platform/fltk/VentanasFltk.h"
 #include "platform/fltk/x11/AreaDeTrabajo.h"
 #include "platform/fltk/x11/MarcoX11.h"
 #include "platform/fltk/x11/VentanaDeDialogoX11.h"

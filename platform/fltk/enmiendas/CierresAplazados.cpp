@@ -18,7 +18,7 @@
 
 #include "platform/Aplicacion.h"
 #include "platform/Formulario.h"
-#include "platform/fltk/FormularioFltk.h"
+#include "platform/fltk/VentanasFltk.h"
 
 namespace {
 

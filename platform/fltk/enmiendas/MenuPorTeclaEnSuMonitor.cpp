@@ -2,7 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
-#include <X11/Xlib.h>
+#include <FL/x.H>
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -52,7 +52,8 @@ extern "C" Bool XQueryPointer(Display* d, Window ventana, Window* raiz, Window* 
                               int* xVentana, int* yVentana, unsigned int* botones)
 {
     const Bool r = deXlib()(d, ventana, raiz, hija, xRaiz, yRaiz, xVentana, yVentana, botones);
-    if (!r || !fijado) return r;
+    // GTK's dialog, which may run under a key's handler, asks through a connection of its own.
+    if (!r || !fijado || d != fl_display) return r;
     // The same move in the window's coordinates as in the root's.
     *xVentana += fijadoX - *xRaiz;
     *yVentana += fijadoY - *yRaiz;

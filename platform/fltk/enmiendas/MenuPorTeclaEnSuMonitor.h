@@ -9,8 +9,9 @@
 //
 // So the program answers that question itself while it handles a key: it
 // defines Xlib's XQueryPointer, which FLTK calls before Xlib's own, and tells
-// the pointer to be in the middle of the monitor of the window the key is
-// for. Every other time the pointer is where Xlib says.
+// FLTK's connection the pointer is in the middle of the monitor of the window
+// the key is for. Every other time, and on any other connection (GTK's), the
+// pointer is where Xlib says.
 
 class Fl_Window;
 

@@ -10,6 +10,8 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
+#include "platform/fltk/x11/PantallaAbierta.h"
+
 namespace {
 
 // The server held by this connection alone, and let go whatever happens.
@@ -33,7 +35,7 @@ void mostrarComoDialogo(Fl_Window& ventana, Fl_Window* dueno)
         ventana.show();
         return;
     }
-    fl_open_display();
+    exigirPantalla();
     static const Atom tipo = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE", False);
     static const Atom dialogo = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
     // FLTK itself makes a modal window stand for the first of its windows.
