@@ -20,8 +20,10 @@ std::string nombreTemporal(const std::string& ruta, const std::string& marca);
 
 // Takes away what an earlier save of ruta, killed between naming its new
 // file and putting it in place, left under its hidden name: a regular file of
-// the person's own with no other name. Anything else there is not the
-// program's and stays.
+// the person's own with no other name, or whose second name is ruta itself
+// (killed between linking it to ruta and taking the hidden name away), so
+// that ruta then has one name and is replaced as usual. Anything else there
+// is not the program's and stays.
 void quitarResto(const std::string& ruta, const std::string& marca);
 
 // Puts the entries of the folder carpeta on the disc through sincronizar
@@ -56,6 +58,7 @@ private:
     bool enlazar(const std::string& destino);
     bool colocarNombrado(bool reemplazar);
     bool renombrarSinPisar();
+    bool renombrarSobreReserva();
 
     std::string ruta;
     std::string marca;
