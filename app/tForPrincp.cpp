@@ -11,6 +11,7 @@
 #include "ficheros/Lectura.h"
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
+#include "platform/TextoMostrable.h"
 #include "support/Uerrores.h"
 
 namespace {
@@ -443,7 +444,7 @@ void TForm1::Guardar1Click()
     std::string error;
     bool danado = false;
     if (!escribirFicheroSeguro(nombreFichero, codificarPartida(partidaActual()), como, error, &danado)) {
-        mostrarFallo("No se ha podido guardar la partida en «" + nombreFichero + "»: " + error + "." +
+        mostrarFallo("No se ha podido guardar la partida en «" + nombreMostrable(nombreFichero) + "»: " + error + "." +
                      (danado ? "" : " El fichero que hubiera con ese nombre sigue como estaba."));
     }
 }
@@ -459,13 +460,13 @@ void TForm1::cargarPartida(const std::string& fichero)
     std::vector<std::uint8_t> datos;
     std::string error;
     if (!leerFichero(fichero, MAX_BYTES_PARTIDA, "una partida guardada", datos, error)) {
-        mostrarFallo("No se ha podido cargar la partida de «" + fichero + "»: " + error + ".");
+        mostrarFallo("No se ha podido cargar la partida de «" + nombreMostrable(fichero) + "»: " + error + ".");
         return;
     }
     const LecturaPartida lectura = leerPartida(datos);
     if (!lectura.aceptada) {
         // What a person can act on first: whether the file is a match at all.
-        mostrarFallo("«" + fichero + "» " +
+        mostrarFallo("«" + nombreMostrable(fichero) + "» " +
                      (lectura.esPartida ? "no es una partida guardada válida: "
                                         : "no es una partida guardada de Tablexo: ") +
                      lectura.motivo + ".");
