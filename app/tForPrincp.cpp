@@ -381,11 +381,18 @@ void TForm1::jugarEn(int X, int Y)
     try {
         if (!enPartida) return;
         if (juegoActual->finJuego()) return;
-        if (juegoActual->dameTurno() != JUGADOR1) return;
-        guardarPosicionAnterior();
-        jugarYAnotar(interfaz->casillaEn(static_cast<unsigned>(X), static_cast<unsigned>(Y)));
-        dibujarJuego();
-        if (!juegoActual->finJuego()) moverOrdenador();
+        if (juegoActual->dameTurno() == JUGADOR2) {
+            // The computer's reply could not be made (memory ran out, and the
+            // box said to try again): the person's next move asks for it again.
+            moverOrdenador();
+        } else if (juegoActual->dameTurno() == JUGADOR1) {
+            guardarPosicionAnterior();
+            jugarYAnotar(interfaz->casillaEn(static_cast<unsigned>(X), static_cast<unsigned>(Y)));
+            dibujarJuego();
+            if (!juegoActual->finJuego()) moverOrdenador();
+        } else {
+            return;
+        }
         anunciarFinal();
     } catch (const EInterfaz&) {
         mostrarMensaje(MENSAJE_INTERFAZ);
