@@ -7,7 +7,10 @@
 // elsewhere, and for the instant before a rename, it has a hidden one made
 // from the name's own and the caller's mark, so that a save killed in that
 // instant leaves at most one such file per name, which the next save of the
-// name takes away.
+// name takes away. Where only a plain rename can put it in place (FAT), the
+// name is first taken by an empty file, which the rename replaces: a save
+// killed between the two leaves that empty file under the name, and the next
+// save of the name replaces it.
 
 #include <sys/types.h>
 
