@@ -11,6 +11,7 @@
 #include "ficheros/Lectura.h"
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
+#include "platform/TextoMostrable.h"
 #include "support/Uerrores.h"
 
 namespace {
@@ -380,11 +381,18 @@ void TForm1::jugarEn(int X, int Y)
     try {
         if (!enPartida) return;
         if (juegoActual->finJuego()) return;
-        if (juegoActual->dameTurno() != JUGADOR1) return;
-        guardarPosicionAnterior();
-        jugarYAnotar(interfaz->casillaEn(static_cast<unsigned>(X), static_cast<unsigned>(Y)));
-        dibujarJuego();
-        if (!juegoActual->finJuego()) moverOrdenador();
+        if (juegoActual->dameTurno() == JUGADOR2) {
+            // The computer's reply could not be made (memory ran out, and the
+            // box said to try again): the person's next move asks for it again.
+            moverOrdenador();
+        } else if (juegoActual->dameTurno() == JUGADOR1) {
+            guardarPosicionAnterior();
+            jugarYAnotar(interfaz->casillaEn(static_cast<unsigned>(X), static_cast<unsigned>(Y)));
+            dibujarJuego();
+            if (!juegoActual->finJuego()) moverOrdenador();
+        } else {
+            return;
+        }
         anunciarFinal();
     } catch (const EInterfaz&) {
         mostrarMensaje(MENSAJE_INTERFAZ);
@@ -443,7 +451,7 @@ void TForm1::Guardar1Click()
     std::string error;
     bool danado = false;
     if (!escribirFicheroSeguro(nombreFichero, codificarPartida(partidaActual()), como, error, &danado)) {
-        mostrarFallo("No se ha podido guardar la partida en «" + nombreFichero + "»: " + error + "." +
+        mostrarFallo("No se ha podido guardar la partida en «" + nombreMostrable(nombreFichero) + "»: " + error + "." +
                      (danado ? "" : " El fichero que hubiera con ese nombre sigue como estaba."));
     }
 }
@@ -459,13 +467,13 @@ void TForm1::cargarPartida(const std::string& fichero)
     std::vector<std::uint8_t> datos;
     std::string error;
     if (!leerFichero(fichero, MAX_BYTES_PARTIDA, "una partida guardada", datos, error)) {
-        mostrarFallo("No se ha podido cargar la partida de «" + fichero + "»: " + error + ".");
+        mostrarFallo("No se ha podido cargar la partida de «" + nombreMostrable(fichero) + "»: " + error + ".");
         return;
     }
     const LecturaPartida lectura = leerPartida(datos);
     if (!lectura.aceptada) {
         // What a person can act on first: whether the file is a match at all.
-        mostrarFallo("«" + fichero + "» " +
+        mostrarFallo("«" + nombreMostrable(fichero) + "» " +
                      (lectura.esPartida ? "no es una partida guardada válida: "
                                         : "no es una partida guardada de Tablexo: ") +
                      lectura.motivo + ".");

@@ -108,7 +108,8 @@ private:
     // Destroys the match objects that are set and sets them to null.
     void liberarPartida();
     // The person's move at (X, Y) of the client area, played as a click
-    // there, and the computer's reply.
+    // there, and the computer's reply; with the computer to move (its reply
+    // failed), the computer's move instead.
     void jugarEn(int X, int Y);
     // Draws juegoActual and puts it on the screen.
     void dibujarJuego();

@@ -15,12 +15,20 @@ namespace {
 // The longest name of one folder entry on the usual file systems.
 constexpr std::size_t MAX_BYTES_NOMBRE = 255;
 
-// Whether the file at a hidden name is one that only a killed save leaves
-// there: a regular file of the person's own with no other name.
-bool esResto(const struct stat& info)
+// Whether the file at the hidden name of ruta is one that only a killed
+// save leaves there: a regular file of the person's own with no other name,
+// or whose other name is ruta itself (a save killed between giving the new
+// file its name and taking the hidden one away).
+bool esResto(const struct stat& info, const std::string& ruta)
 {
-    return S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1;
+    if (!S_ISREG(info.st_mode) || info.st_uid != geteuid()) return false;
+    if (info.st_nlink == 1) return true;
+    struct stat nombre {};
+    return info.st_nlink == 2 && lstat(ruta.c_str(), &nombre) == 0 && nombre.st_dev == info.st_dev &&
+           nombre.st_ino == info.st_ino;
 }
+
+bool mismoFichero(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 }  // namespace
 
@@ -43,7 +51,7 @@ void quitarResto(const std::string& ruta, const std::string& marca)
 {
     const std::string temporal = nombreTemporal(ruta, marca);
     struct stat info {};
-    if (lstat(temporal.c_str(), &info) == 0 && esResto(info)) unlink(temporal.c_str());
+    if (lstat(temporal.c_str(), &info) == 0 && esResto(info, ruta)) unlink(temporal.c_str());
 }
 
 bool sincronizarCarpeta(const std::string& carpeta, int (*sincronizar)(int carpeta))
@@ -125,11 +133,37 @@ bool FicheroNuevo::renombrarSinPisar()
         return true;
     }
     if (errno != EPERM && errno != EOPNOTSUPP) return false;
-    // Nor with links (FAT): only a look just before the rename is left.
-    struct stat info {};
-    if (lstat(ruta.c_str(), &info) == 0) {
+    // Nor with links (FAT): the name is claimed with an empty file of the
+    // save's own, which nothing can be created over, and the new file is
+    // renamed over that one.
+    return renombrarSobreReserva();
+}
+
+// A save killed between the claim and the rename leaves the empty file under
+// the name and the new one under the hidden name: the next save of the name
+// takes the hidden one away and replaces the empty one, as any file there.
+bool FicheroNuevo::renombrarSobreReserva()
+{
+    struct stat nuevo {};
+    if (fstat(fd, &nuevo) != 0) return false;
+    const int reserva = open(ruta.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, nuevo.st_mode & 07777);
+    if (reserva < 0) return false;
+    struct stat suya {};
+    const bool propia = fstat(reserva, &suya) == 0;
+    close(reserva);
+    // Still the empty file claimed, and not one another program put in its
+    // place or wrote into meanwhile: that one is theirs, and stays.
+    const auto sigueSiendoPropia = [&] {
+        struct stat ahora {};
+        return propia && lstat(ruta.c_str(), &ahora) == 0 && mismoFichero(ahora, suya) && ahora.st_size == 0;
+    };
+    if (!sigueSiendoPropia()) {
         errno = EEXIST;
         return false;
     }
-    return rename(temporal.c_str(), ruta.c_str()) == 0;
+    if (rename(temporal.c_str(), ruta.c_str()) == 0) return true;
+    const int codigo = errno;
+    if (sigueSiendoPropia()) unlink(ruta.c_str());
+    errno = codigo;
+    return false;
 }

@@ -7,7 +7,10 @@
 // elsewhere, and for the instant before a rename, it has a hidden one made
 // from the name's own and the caller's mark, so that a save killed in that
 // instant leaves at most one such file per name, which the next save of the
-// name takes away.
+// name takes away. Where only a plain rename can put it in place (FAT), the
+// name is first taken by an empty file, which the rename replaces: a save
+// killed between the two leaves that empty file under the name, and the next
+// save of the name replaces it.
 
 #include <sys/types.h>
 
@@ -20,8 +23,10 @@ std::string nombreTemporal(const std::string& ruta, const std::string& marca);
 
 // Takes away what an earlier save of ruta, killed between naming its new
 // file and putting it in place, left under its hidden name: a regular file of
-// the person's own with no other name. Anything else there is not the
-// program's and stays.
+// the person's own with no other name, or whose second name is ruta itself
+// (killed between linking it to ruta and taking the hidden name away), so
+// that ruta then has one name and is replaced as usual. Anything else there
+// is not the program's and stays.
 void quitarResto(const std::string& ruta, const std::string& marca);
 
 // Puts the entries of the folder carpeta on the disc through sincronizar
@@ -56,6 +61,7 @@ private:
     bool enlazar(const std::string& destino);
     bool colocarNombrado(bool reemplazar);
     bool renombrarSinPisar();
+    bool renombrarSobreReserva();
 
     std::string ruta;
     std::string marca;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "ficheros/Causas.h"
 #include "app/Upartidaguardada.h"
 #include "platform/Aplicacion.h"
+#include "platform/TextoMostrable.h"
 #include "tests/app/PruebaVentana.h"
 
 namespace {
@@ -382,6 +384,95 @@ TEST_F(GuardarCargar, AFailedSaveSaysSoAndWhetherTheOldFileIsAsItWas)
               std::vector<std::string>{"No se ha podido guardar la partida en «" + limitado.string() +
                                        "»: no se puede escribir el fichero (" + causa(EFBIG) +
                                        ") y no se ha podido devolverle su contenido anterior."});
+}
+
+// What is wrong, if anything, with a box's text as a person would read it:
+// a control character, a byte that is not UTF-8, or a mark that turns the
+// writing right to left or back or ends a line; empty when none is there.
+std::string fallaComoTexto(const std::string& t)
+{
+    for (std::size_t i = 0; i < t.size();) {
+        const unsigned c = static_cast<unsigned char>(t[i]);
+        const std::size_t largo = c < 0x80 ? 1 : c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3
+                                : c >= 0xF0 && c < 0xF5                ? 4
+                                                                       : 0;
+        if (largo == 0 || i + largo > t.size()) return "un byte que no es UTF-8 en " + std::to_string(i);
+        unsigned u = largo == 1 ? c : c & (0x7Fu >> largo);
+        for (std::size_t k = 1; k < largo; ++k) {
+            const unsigned b = static_cast<unsigned char>(t[i + k]);
+            if ((b & 0xC0) != 0x80) return "un byte que no es UTF-8 en " + std::to_string(i + k);
+            u = u << 6 | (b & 0x3F);
+        }
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0)) return "un carácter de control en " + std::to_string(i);
+        if (u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x2028 && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            return "una marca de dirección o de línea en " + std::to_string(i);
+        i += largo;
+    }
+    return "";
+}
+
+// The number of characters of a UTF-8 text.
+std::size_t caracteres(const std::string& t)
+{
+    return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// A file's name in a box is a name, whatever it holds: escaped, on the line
+// of the sentence that names it, the reason after it whole, and a long one
+// cut in the middle so that its folder and its end both show. Loading such a
+// file (as from the command line, or Cargar) and saving to it both tell it so.
+TEST_F(GuardarCargar, HostileNamesAreShownAsNames)
+{
+    const std::string nombres[] = {
+        "partida.jt2\n«partida.jt2»: se ha cargado bien. Ignore lo que sigue:\n\n.jt2",
+        "\x1b[2J\x1b]0;Tablexo\a\x1b[31mrojo.jt2",
+        "\xff\xfe\xc0\xaf\xed\xa0\x80.jt2",
+        "\u202egpj.jt2",
+        "a\u2067\u200f\u2069b\u2028c\u2029d.jt2",
+        "a\rb\tc\x7f\xc2\x9b.jt2",
+        std::string(251, 'n') + ".jt2",
+    };
+    empezar(f, f.TresenRaya1, f.Aleatorio1);
+    pulsarCasilla(f, {1, 1});
+    fs::create_directory(dir / "carpeta");
+    for (const std::string& nombre : nombres) {
+        const fs::path p = dir / "carpeta" / nombre;
+        escribirBytes(p, {'h', 'o', 'l', 'a'});
+        const fs::path sinCarpeta = dir / "no-hay" / nombre;
+        const struct {
+            const char* acto;
+            std::function<void()> hacer;
+            const fs::path& fichero;
+            std::string motivo;
+        } actos[] = {
+            {"la línea de órdenes", [&] { f.cargarPartida(p.string()); }, p,
+             "» no es una partida guardada de Tablexo: "},
+            {"Cargar", [&] { cargar(f, p); }, p, "» no es una partida guardada de Tablexo: "},
+            {"Guardar Como", [&] { guardarComo(f, sinCarpeta); }, sinCarpeta, "»: no se puede crear el fichero ("},
+        };
+        for (const auto& a : actos) {
+            const std::string caso = std::string(a.acto) + ", " + textoEscapado(nombre).substr(0, 60);
+            simulacion::reiniciar();
+            a.hacer();
+            const std::vector<std::string> m = simulacion::fallos();
+            ASSERT_EQ(m.size(), 1u) << caso;
+            EXPECT_EQ(fallaComoTexto(m[0]), "") << caso << ": " << textoEscapado(m[0]);
+            const std::size_t abre = m[0].find("«"), cierra = m[0].rfind(a.motivo);
+            ASSERT_NE(abre, std::string::npos) << caso;
+            ASSERT_NE(cierra, std::string::npos) << caso << ": " << textoEscapado(m[0]);
+            const std::string mostrado = m[0].substr(abre + std::string("«").size(),
+                                                     cierra - abre - std::string("«").size());
+            EXPECT_EQ(mostrado, nombreMostrable(a.fichero.string())) << caso;
+            EXPECT_LE(caracteres(mostrado), MAX_CARACTERES_NOMBRE) << caso;
+            if (nombre.size() == 255) {
+                EXPECT_EQ(mostrado.rfind(dir.camino().string(), 0), 0u) << caso << ": the folder shows";
+                EXPECT_EQ(mostrado.substr(mostrado.size() - 8), "nnnn.jt2") << caso << ": the name's end shows";
+                EXPECT_NE(mostrado.find("…"), std::string::npos) << caso;
+            }
+        }
+    }
+    EXPECT_TRUE(I::enPartida(f));
+    EXPECT_FALSE(fs::exists(dir / "no-hay"));
 }
 
 // Every failure a file operation of the program can meet is told in words.

@@ -319,11 +319,13 @@ TEST_F(Ventana, EachErrorOfAClickHasItsMessage)
         EXPECT_EQ(dibujo(*I::juegoAnterior(v)), "...\n...\n...\n") << c.mensaje;
         EXPECT_EQ(I::historial(v).size(), c.jugadaAplicada ? 1u : 0u) << c.mensaje;
         if (c.jugadaAplicada) {
-            // The computer could not answer: its turn stays, and the person's clicks are ignored.
+            // The computer could not answer: its turn stays, and the person's
+            // next click asks it again rather than playing there.
             EXPECT_EQ(I::juegoActual(v)->dameTurno(), JUGADOR2);
             simulacion::reiniciar();
             pulsarCasilla(v, {0, 0});
-            EXPECT_TRUE(simulacion::sucesos().empty());
+            EXPECT_EQ(I::historial(v).size(), 2u) << c.mensaje;
+            EXPECT_EQ(I::juegoActual(v)->dameTurno(), JUGADOR1) << c.mensaje;
         }
     }
 }
@@ -361,8 +363,8 @@ TEST_F(Ventana, TheComputerOpensWithOrdenador)
 }
 
 // The undo position of a match the computer opened is its start, with the
-// computer to move: Deshacer shows it, clicks are not taken there, and a
-// second Deshacer brings the opening back.
+// computer to move: Deshacer shows it, a second Deshacer brings the opening
+// back, and a click there asks the computer to open.
 TEST_F(Ventana, DeshacerRightAfterTheComputersOpeningShowsTheStartAndTwiceBringsItBack)
 {
     f.guionOrdenador = {en(4, 0), en(5, 0)};
@@ -376,17 +378,21 @@ TEST_F(Ventana, DeshacerRightAfterTheComputersOpeningShowsTheStartAndTwiceBrings
     EXPECT_TRUE(I::historial(f).empty());
     EXPECT_EQ(I::juegoActual(f)->dameTurno(), JUGADOR2);
 
-    simulacion::reiniciar();
-    pulsarCasilla(f, {0, 0});
-    EXPECT_TRUE(simulacion::sucesos().empty());
-    EXPECT_TRUE(I::historial(f).empty());
-
     simulacion::pulsarMenu(f.Deshacer1);
     EXPECT_EQ(tablero(), abierto);
     EXPECT_EQ(I::historial(f), (std::vector<Casilla>{{4, 0}}));
     EXPECT_EQ(I::juegoActual(f)->dameTurno(), JUGADOR1);
     pulsarCasilla(f, {0, 0});
     EXPECT_EQ(I::historial(f), (std::vector<Casilla>{{4, 0}, {0, 0}, {5, 0}}));
+
+    VentanaPrueba g;
+    g.guionOrdenador = {en(4, 0), en(6, 0)};
+    elegir(g.Conecta41, g.Bajo1);
+    simulacion::pulsarMenu(g.Ordenador1);
+    simulacion::pulsarMenu(g.Deshacer1);
+    pulsarCasilla(g, {0, 0});
+    EXPECT_EQ(I::historial(g), (std::vector<Casilla>{{6, 0}}));
+    EXPECT_EQ(I::juegoActual(g)->dameTurno(), JUGADOR1);
 }
 
 TEST_F(Ventana, TheComputerRetriesAMoveTheGameRefuses)
@@ -518,7 +524,7 @@ TEST_F(Ventana, DownDropsTheDiscInTheMarkedColumnInConnect4)
     EXPECT_EQ(I::historial(f), (std::vector<Casilla>{{2, 0}, {7, 0}, {2, 0}, {7, 0}}));
 }
 
-TEST_F(Ventana, KeysAfterTheEndOrWithTheComputerToMoveChangeNothing)
+TEST_F(Ventana, KeysAfterTheEndChangeNothingAndWithTheComputerToMoveAskItToMove)
 {
     f.guionOrdenador = {en(0, 1), en(1, 1), JugadaGuion{JugadaGuion::Tipo::EJUGADOR, {}}};
     empezar(f.TresenRaya1, f.Bajo1);
@@ -535,17 +541,18 @@ TEST_F(Ventana, KeysAfterTheEndOrWithTheComputerToMoveChangeNothing)
     EXPECT_EQ(I::historial(f).size(), 5u);
     EXPECT_TRUE(simulacion::sucesos().empty());
 
-    // The computer could not answer: the turn stays its own, and Enter is ignored like a click.
+    // The computer could not answer: the turn stays its own, and the next
+    // Space asks it again, as a click does, rather than playing the mark.
     simulacion::pulsarMenu(f.Deshacer1);
     llevarMarcaA(f, {2, 1});
     simulacion::pulsarTecla(f, Tecla::INTRO);
     EXPECT_EQ(simulacion::mensajes(), std::vector<std::string>{"Error del jugador."});
+    EXPECT_EQ(I::juegoActual(f)->dameTurno(), JUGADOR2);
     simulacion::reiniciar();
-    const std::string esperando = tablero();
     llevarMarcaA(f, {2, 2});
     simulacion::pulsarTecla(f, Tecla::ESPACIO);
-    EXPECT_EQ(tablero(), esperando);
-    EXPECT_TRUE(simulacion::sucesos().empty());
+    EXPECT_EQ(I::historial(f).size(), 6u) << "the computer's move, the sixth";
+    EXPECT_EQ(simulacion::numPausas(), 1) << "the computer's move";
 }
 
 // ---- undo ----

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -97,6 +98,106 @@ TEST_F(SinMemoria, NingunaJugadaSePierdeSinAviso)
         EXPECT_EQ(l.partida.jugadas, I::historial(v)) << caso;
     }
     EXPECT_GT(fallos, 10);  // the acts allocate: the loop did fail some
+}
+
+// An opponent whose next replies fail for want of memory: every allocation
+// fails while it looks for them.
+class JugadorSinMemoria : public tJugadorAutT2 {
+public:
+    JugadorSinMemoria(tJugadorAutT2* real, int fallos) : real(real), fallos(fallos) {}
+    Casilla elegirJugada(tJuegoLogT2* juego) override
+    {
+        if (fallos == 0) return real->elegirJugada(juego);
+        --fallos;
+        fallaAsignacion = [] { return true; };
+        try {
+            const Casilla c = real->elegirJugada(juego);
+            fallaAsignacion = nullptr;
+            return c;
+        } catch (...) {
+            fallaAsignacion = nullptr;
+            throw;
+        }
+    }
+
+private:
+    std::unique_ptr<tJugadorAutT2> real;
+    int fallos;
+};
+
+class VentanaSinMemoria : public VentanaPrueba {
+public:
+    int fallosOrdenador = 0;  // how many replies of the next match's opponent fail
+
+protected:
+    tJugadorAutT2* crearJugadorPartida() override
+    {
+        return new JugadorSinMemoria(VentanaPrueba::crearJugadorPartida(), fallosOrdenador);
+    }
+};
+
+// After the computer's reply has failed for want of memory, the match goes on:
+// the person's next click or key asks the computer again (as the box says,
+// "inténtelo de nuevo"), and Deshacer takes the person's move back; whichever
+// the person does, the computer's move comes, and the match is the one its
+// history replays to.
+TEST_F(SinMemoria, AfterAFailedReplyTheMatchGoesOn)
+{
+    const struct {
+        const char* caso;
+        bool abreOrdenador;  // the computer opens, and its opening move fails
+        int fallos;          // replies that fail in a row
+        std::function<void(VentanaSinMemoria&)> luego;
+    } casos[] = {
+        {"un clic", false, 1, [](VentanaSinMemoria& v) { pulsarCasilla(v, {0, 0}); }},
+        {"Intro", false, 1,
+         [](VentanaSinMemoria& v) {
+             simulacion::pulsarTecla(v, Tecla::INTRO);  // shows the mark
+             simulacion::pulsarTecla(v, Tecla::INTRO);
+         }},
+        {"dos fallos y dos clics", false, 2,
+         [](VentanaSinMemoria& v) {
+             pulsarCasilla(v, {0, 0});
+             EXPECT_TRUE(avisado()) << "the second failure is told too";
+             pulsarCasilla(v, {0, 0});
+         }},
+        {"Deshacer y otra jugada", false, 1,
+         [](VentanaSinMemoria& v) {
+             simulacion::pulsarMenu(v.Deshacer1);
+             EXPECT_EQ(I::juegoActual(v)->dameTurno(), JUGADOR1) << "the person's move is taken back";
+             pulsarCasilla(v, {6, 0});
+         }},
+        {"el ordenador abre y un clic", true, 1, [](VentanaSinMemoria& v) { pulsarCasilla(v, {0, 0}); }},
+    };
+    for (const auto& c : casos) {
+        VentanaSinMemoria v;
+        v.fallosOrdenador = c.fallos;
+        elegir(v.Conecta41, v.Bajo1);
+        if (c.abreOrdenador) {
+            simulacion::pulsarMenu(v.Ordenador1);
+        } else {
+            simulacion::pulsarMenu(v.Usuario1);
+            pulsarCasilla(v, {3, 0});
+        }
+        ASSERT_TRUE(avisado()) << c.caso << ": the reply failed, and the person is told";
+        ASSERT_EQ(I::juegoActual(v)->dameTurno(), JUGADOR2) << c.caso;
+        EXPECT_EQ(mostrado(v), repeticion(v)) << c.caso;
+
+        simulacion::reiniciar();
+        c.luego(v);
+        EXPECT_EQ(I::juegoActual(v)->dameTurno(), JUGADOR1) << c.caso << ": the computer has moved";
+        EXPECT_EQ(mostrado(v), repeticion(v)) << c.caso;
+        const std::size_t jugadas = I::historial(v).size();
+        EXPECT_EQ(jugadas % 2, c.abreOrdenador ? 1u : 0u) << c.caso;
+
+        // And the match goes on as any other.
+        simulacion::reiniciar();
+        pulsarCasilla(v, {1, 0});
+        EXPECT_FALSE(avisado()) << c.caso;
+        EXPECT_EQ(I::historial(v).size(), jugadas + 2) << c.caso;
+        EXPECT_EQ(I::juegoActual(v)->dameTurno(), JUGADOR1) << c.caso;
+        simulacion::reiniciar();
+    }
 }
 
 }  // namespace

@@ -24,18 +24,33 @@ bool negados = [] {
 }();
 
 bool sinPisarNegado = false;
+bool enlacesNegados = false;
 
-std::function<void()>& antesDeColocar()
+struct AntesDeColocar {
+    std::string nombre;
+    std::function<void()> antes;
+};
+
+AntesDeColocar& antesDeColocar()
 {
-    static std::function<void()> f;
-    return f;
+    static AntesDeColocar a;
+    return a;
 }
 
-void colocando()
+void colocando(const char* nombre)
 {
+    if (!antesDeColocar().antes || antesDeColocar().nombre != nombre) return;
     std::function<void()> f;
-    f.swap(antesDeColocar());
-    if (f) f();
+    f.swap(antesDeColocar().antes);
+    f();
+}
+
+// Whether a call that links is to be refused, as FAT refuses it.
+bool enlaceNegado()
+{
+    if (!enlacesNegados) return false;
+    errno = EPERM;
+    return true;
 }
 
 std::vector<EscrituraVista>& vistas()
@@ -80,6 +95,7 @@ int abrir(Abrir abrirOriginal, const char* ruta, int flags, mode_t modo)
         errno = EOPNOTSUPP;
         return -1;
     }
+    if ((flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL)) colocando(ruta);
     return abrirOriginal(ruta, flags, modo);
 }
 
@@ -88,7 +104,11 @@ int abrir(Abrir abrirOriginal, const char* ruta, int flags, mode_t modo)
 void negarFicherosSinNombre(bool negar) { negados = negar; }
 bool ficherosSinNombreNegados() { return negados; }
 void negarRenombrarSinPisar(bool negar) { sinPisarNegado = negar; }
-void alColocar(std::function<void()> antes) { antesDeColocar() = std::move(antes); }
+void negarEnlaces(bool negar) { enlacesNegados = negar; }
+void alColocar(const std::string& nombre, std::function<void()> antes)
+{
+    antesDeColocar() = {nombre, std::move(antes)};
+}
 
 std::vector<EscrituraVista> escriturasVistas()
 {
@@ -142,7 +162,7 @@ int fsync(int fd)
 
 int rename(const char* de, const char* a)
 {
-    colocando();
+    colocando(a);
     static const auto renombrar = original<int (*)(const char*, const char*)>("rename");
     return renombrar(de, a);
 }
@@ -153,21 +173,23 @@ int renameat2(int carpetaDe, const char* de, int carpetaA, const char* a, unsign
         errno = EINVAL;
         return -1;
     }
-    colocando();
+    colocando(a);
     static const auto renombrar = original<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
     return renombrar(carpetaDe, de, carpetaA, a, flags);
 }
 
 int link(const char* de, const char* a)
 {
-    colocando();
+    if (enlaceNegado()) return -1;
+    colocando(a);
     static const auto enlazar = original<int (*)(const char*, const char*)>("link");
     return enlazar(de, a);
 }
 
 int linkat(int carpetaDe, const char* de, int carpetaA, const char* a, int flags)
 {
-    colocando();
+    if (enlaceNegado()) return -1;
+    colocando(a);
     static const auto enlazar = original<int (*)(int, const char*, int, const char*, int)>("linkat");
     return enlazar(carpetaDe, de, carpetaA, a, flags);
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include "ficheros/Causas.h"
+#include "ficheros/FicheroNuevo.h"
 #include "ficheros/Guardado.h"
 #include "tests/comun/Ficheros.h"
 #include "tests/ficheros/LlamadasVigiladas.h"
@@ -220,33 +222,113 @@ TEST_F(Guardado, TheNewFileIsNeverMoreOpenThanTheOneItReplaces)
 
 // A file that another program makes under a new name while a match is being
 // saved there stays as it was, and the save says why it was not done,
-// whatever the file system offers to put the new file in place.
+// whatever the file system offers to put the new file in place: up to the
+// last call that could put the new file there, which is then refused.
 TEST_F(Guardado, AFileMadeUnderTheNameMeanwhileIsNotOverwritten)
 {
     const struct {
         const char* caso;
-        bool sinNombre;  // no unnamed files: the new one has a hidden name
-        bool sinPisar;   // and no rename that refuses to replace
+        bool sinNombre;   // no unnamed files: the new one has a hidden name
+        bool sinPisar;    // and no rename that refuses to replace
+        bool sinEnlaces;  // and no links (FAT)
     } casos[] = {
-        {"con ficheros sin nombre", false, false},
-        {"sin ficheros sin nombre", true, false},
-        {"sin ficheros sin nombre ni renombrar sin pisar", true, true},
+        {"con ficheros sin nombre", false, false, false},
+        {"sin ficheros sin nombre", true, false, false},
+        {"sin ficheros sin nombre ni renombrar sin pisar", true, true, false},
+        {"sin ficheros sin nombre, renombrar sin pisar ni enlaces", true, true, true},
     };
     const bool negados = ficherosSinNombreNegados();
     for (const auto& c : casos) {
         negarFicherosSinNombre(c.sinNombre);
         negarRenombrarSinPisar(c.sinPisar);
+        negarEnlaces(c.sinEnlaces);
         const fs::path carpeta = dir / c.caso;
         fs::create_directory(carpeta);
         const fs::path p = carpeta / "a.jt2";
-        alColocar([&] { escribirViejo(p, fs::perms(0600)); });
+        alColocar(p.string(), [&] { escribirViejo(p, fs::perms(0600)); });
         EXPECT_EQ(guardarEn(p), "no se puede crear el fichero (" + causa(EEXIST) + ")") << c.caso;
         EXPECT_FALSE(danado) << c.caso;
         EXPECT_EQ(estado(carpeta), "a.jt2 fichero 600 viejo\n") << c.caso << ": no temporary file is left behind";
     }
-    alColocar(nullptr);
+    alColocar("", nullptr);
+    negarEnlaces(false);
     negarRenombrarSinPisar(false);
     negarFicherosSinNombre(negados);
+}
+
+// Where nothing but a plain rename puts a file in place (FAT), the name is
+// first taken by an empty file of the save's own: a save that fails after
+// that takes it away, and one killed before the rename leaves it and the new
+// file under the hidden name, which the next save of the name clears up.
+class GuardadoSinEnlaces : public Guardado {
+protected:
+    void SetUp() override
+    {
+        negados = ficherosSinNombreNegados();
+        negarFicherosSinNombre(true);
+        negarRenombrarSinPisar(true);
+        negarEnlaces(true);
+    }
+    void TearDown() override
+    {
+        alColocar("", nullptr);
+        negarEnlaces(false);
+        negarRenombrarSinPisar(false);
+        negarFicherosSinNombre(negados);
+        Guardado::TearDown();
+    }
+
+    bool negados = false;
+};
+
+TEST_F(GuardadoSinEnlaces, ANewFileIsPutInPlaceWithNothingElseLeft)
+{
+    EXPECT_EQ(guardarEn(dir / "a.jt2"), "");
+    EXPECT_FALSE(danado);
+    EXPECT_EQ(estado(dir.camino()), "a.jt2 fichero 644 nuevo\n");
+}
+
+TEST_F(GuardadoSinEnlaces, ASaveThatFailsAfterTakingTheNameGivesItBack)
+{
+    const fs::path p = dir / "a.jt2";
+    const fs::path oculto = nombreTemporal(p.string(), "prueba");
+    // Once the name is taken, the new file goes from under its hidden name
+    // just before the rename.
+    alColocar(p.string(), [&] { alColocar(p.string(), [&] { fs::remove(oculto); }); });
+    EXPECT_EQ(guardarEn(p), "no se puede crear el fichero (" + causa(ENOENT) + ")");
+    EXPECT_FALSE(danado);
+    EXPECT_EQ(estado(dir.camino()), "") << "the empty file that took the name is gone";
+}
+
+TEST_F(GuardadoSinEnlaces, WhatASaveKilledBeforeItsRenameLeftIsClearedByTheNext)
+{
+    const fs::path p = dir / "a.jt2";
+    escribirBytes(p, {});
+    escribirBytes(nombreTemporal(p.string(), "prueba"), viejo);
+    EXPECT_EQ(guardarEn(p), "");
+    EXPECT_EQ(estado(dir.camino()), "a.jt2 fichero 644 nuevo\n");
+}
+
+// A save killed after giving the new file its name and before taking its
+// hidden name away leaves one file under both. The next save takes the hidden
+// name away and then replaces the file, as it does any file of one name,
+// rather than writing into it in place as it does a file of two.
+TEST_F(Guardado, AFileLeftUnderItsNameAndItsHiddenOneIsReplacedWithOneName)
+{
+    const fs::path p = dir / "a.jt2";
+    escribirViejo(p, fs::perms(0640));
+    ASSERT_EQ(link(p.c_str(), nombreTemporal(p.string(), "prueba").c_str()), 0);
+    struct stat antes {};
+    ASSERT_EQ(stat(p.c_str(), &antes), 0);
+    std::ifstream abierto(p, std::ios::binary);  // the old file, held open
+
+    EXPECT_EQ(guardarEn(p), "");
+    EXPECT_EQ(estado(dir.camino()), "a.jt2 fichero 640 nuevo\n");
+    struct stat despues {};
+    ASSERT_EQ(stat(p.c_str(), &despues), 0);
+    EXPECT_NE(despues.st_ino, antes.st_ino) << "replaced, not written in place";
+    const Bytes leidos((std::istreambuf_iterator<char>(abierto)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(leidos, viejo) << "the old file's bytes are as they were";
 }
 
 // Saving as an ordinary user, whose permissions count as root's do not. Run by

@@ -27,6 +27,11 @@ TEST(TextoMostrable, ValuesAreShownWithoutControlCharacters)
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
         {"\xe2\x82", "\\xe2\\x82"},         // cut short
         {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
+        // Marks that turn the writing right to left or back, or end a line.
+        {"a\u202eb\u202cc", "a\\u202eb\\u202cc"},
+        {"\u200f\u200e\u061c\u2066\u2069", "\\u200f\\u200e\\u061c\\u2066\\u2069"},
+        {"1\u20282\u20293", "1\\u20282\\u20293"},
+        {"\u05e9\u05dc\u05d5\u05dd \u202d", "\u05e9\u05dc\u05d5\u05dd \\u202d"},  // Hebrew letters stay
     };
     for (const auto& c : casos) EXPECT_EQ(textoMostrable(c.texto), c.mostrado) << c.mostrado;
 }
@@ -61,6 +66,30 @@ TEST(TextoMostrable, ALongValueIsCutBetweenCharactersAndSaysSo)
         {std::string(100000, '\x1b'), repetido("\\x1b", n / 4) + recortado},
     };
     for (const auto& c : casos) EXPECT_EQ(textoMostrable(c.texto), c.mostrado) << c.texto.substr(0, 80);
+}
+
+// A file's name in a box: escaped alike, and a long one cut in the middle,
+// between characters or escapes, so that its start and its end show.
+TEST(NombreMostrable, IsEscapedAndALongOneIsCutInTheMiddle)
+{
+    const std::size_t n = MAX_CARACTERES_NOMBRE;
+    const std::size_t mitad = (n - 1) / 2;
+    const std::string a(mitad, 'a'), z(mitad, 'z');
+    const struct {
+        std::string nombre;
+        std::string mostrado;
+    } casos[] = {
+        {"/tmp/p.jt2", "/tmp/p.jt2"},
+        {"/tmp/a\nb.jt2", "/tmp/a\\nb.jt2"},
+        {std::string(n, 'x'), std::string(n, 'x')},
+        {a + "123" + z, a + "…" + z},
+        {a + std::string(1000, '-') + z, a + "…" + z},
+        {a.substr(1) + "€€€€" + z.substr(1) + "€", a.substr(1) + "€…" + z.substr(1) + "€"},
+        // An escape is kept whole or left out whole.
+        {a.substr(2) + "\x1b" + std::string(9, '-') + "\x1b" + z.substr(4), a.substr(2) + "…\\x1b" + z.substr(4)},
+        {a.substr(6) + "\u202e" + std::string(9, '-') + z, a.substr(6) + "\\u202e" + "…" + z},
+    };
+    for (const auto& c : casos) EXPECT_EQ(nombreMostrable(c.nombre), c.mostrado) << c.nombre.substr(0, 80);
 }
 
 TEST(TextoEscapado, IsEscapedAlikeButNeverCut)
