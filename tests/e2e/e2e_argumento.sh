@@ -4,7 +4,7 @@
 # stays the match's file for Partida → Guardar; a damaged file and a missing
 # one each get one message, wider than "¡Su turno!", and leave the window
 # empty, as at a plain start. A name of thousands of letters is told in a box
-# that shows it, broken inside the name.
+# that shows it cut in the middle, on a few lines, wholly on the screen.
 # Usage: e2e_argumento.sh <build dir> <cerrar_ventana program>. Needs DISPLAY.
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
@@ -57,7 +57,7 @@ for fichero in rota.jt2 corta.jt2 "$tmp/no-existe.jt2"; do
   terminar
 done
 # ---- a name of some 3,650 wide letters without a space, some 45,000 pixels
-# in one run: the message shows it, broken across lines ----
+# in one run: the message shows its start and its end, the middle cut ----
 largo=$tmp
 while [ ${#largo} -lt 3600 ]; do largo+=/$(printf 'mmmmmmm%.0s' $(seq 25)); done
 largo+=/partida.jt2
@@ -70,7 +70,8 @@ read -r _ _ ancho_mensaje alto_mensaje < <(geometria "$M")
 lineas=$(xwd -id "$M" -silent | pixeles recorte 0 0 "$ancho_mensaje" $((alto_mensaje - 70)) | pixeles oscuros 128 |
          awk '{ oscuro[$2] = 1 } END { n = 0; antes = 0
                 for (y = 0; y < 4000; y++) { if ((y in oscuro) && !antes) n++; antes = (y in oscuro) } print n }')
-[ "$lineas" -ge 20 ] || fallo "el mensaje del nombre largo muestra $lineas líneas de texto (${ancho_mensaje}x$alto_mensaje)"
+[ "$lineas" -ge 1 ] && [ "$lineas" -le 6 ] ||
+  fallo "el mensaje del nombre largo muestra $lineas líneas de texto, no el nombre cortado (${ancho_mensaje}x$alto_mensaje)"
 aceptar_mensaje
 titulo_es "$W" "Tablexo" || fallo "con el nombre largo la ventana empezó una partida"
 terminar
