@@ -28,7 +28,6 @@ const char* const MENSAJE_SELECCIONAR = "Debe seleccionar el juego y el jugador 
 const char* const MENSAJE_GANADO = "¡Felicidades! ¡Ha ganado!";
 const char* const MENSAJE_PERDIDO = "Oooh, ¡ha perdido!";
 const char* const MENSAJE_EMPATE = "¡Empate! Nadie ha ganado.";
-const char* const MENSAJE_INTERFAZ = "Error de interfaz.";
 const char* const MENSAJE_MOVIMIENTO = "Movimiento no válido.";
 const char* const MENSAJE_JUGADOR = "Error del jugador.";
 const char* const MENSAJE_RANGO = "Haga clic dentro de los limites del tablero.";
@@ -386,7 +385,7 @@ void TForm1::jugarEn(int X, int Y)
         if (!juegoActual->finJuego()) moverOrdenador();
         anunciarFinal();
     } catch (const EInterfaz&) {
-        mostrarMensaje(MENSAJE_INTERFAZ);
+        mostrarMensaje(MENSAJE_ERROR_INTERFAZ);
     } catch (const EJuego&) {
         mostrarMensaje(MENSAJE_MOVIMIENTO);
     } catch (const EJugador&) {
