@@ -3,12 +3,14 @@
 // runs until the main window is closed.
 
 #include <cerrno>
+#include <cstddef>
 #include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/IconoTablexo.h"
+#include "app/Ufabrica.h"
 #include "app/tForPrincp.h"
 #include "ficheros/Causas.h"
 #include "ficheros/Rutas.h"
@@ -26,8 +28,9 @@ constexpr const char* VERSION = TABLEXO_VERSION;
 
 constexpr const char* USO = "Uso: tablexo [--help] [--version] [--escala=N] [PARTIDA.jt2]";
 
+// After "Tablexo: " and the games of the table: "Conecta 4, Tres en Raya y Otelo".
 constexpr const char* AYUDA =
-    "Tablexo: Conecta 4, Tres en Raya y Otelo contra el ordenador.\n"
+    " contra el ordenador.\n"
     "\n"
     "Uso: tablexo [OPCIÓN] [PARTIDA.jt2]\n"
     "\n"
@@ -55,13 +58,17 @@ constexpr const char* AYUDA_FIN =
 
 std::string ayuda()
 {
+    std::string nombres;
+    const std::vector<FilaJuego>& filas = juegos();
+    for (std::size_t i = 0; i < filas.size(); ++i)
+        nombres += (i == 0 ? "" : i + 1 < filas.size() ? ", " : " y ") + std::string(filas[i].nombre);
     std::string escalas = "1";
     for (int n = 2; n <= ESCALA_MAXIMA; ++n) escalas += (n < ESCALA_MAXIMA ? ", " : " o ") + std::to_string(n);
     std::string densidades = std::to_string(PIXELES_POR_PULGADA) + " (";  // "96 (2 desde 144 ppp, 3 desde 240 ppp)"
     for (int n = 2; n <= ESCALA_MAXIMA; ++n)
         densidades += (n > 2 ? ", " : "") + std::to_string(n) + " desde " +
                       std::to_string(std::lround(dpiDesdeEscala(n))) + " ppp";
-    return AYUDA + escalas + AYUDA_OPCIONES + densidades + ")" + AYUDA_FIN;
+    return std::string(NOMBRE) + ": " + nombres + AYUDA + escalas + AYUDA_OPCIONES + densidades + ")" + AYUDA_FIN;
 }
 
 constexpr const char* OPCION_ESCALA = "--escala=";

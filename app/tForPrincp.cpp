@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "app/Ufabrica.h"
@@ -28,7 +29,6 @@ const char* const MENSAJE_SELECCIONAR = "Debe seleccionar el juego y el jugador 
 const char* const MENSAJE_GANADO = "¡Felicidades! ¡Ha ganado!";
 const char* const MENSAJE_PERDIDO = "Oooh, ¡ha perdido!";
 const char* const MENSAJE_EMPATE = "¡Empate! Nadie ha ganado.";
-const char* const MENSAJE_INTERFAZ = "Error de interfaz.";
 const char* const MENSAJE_MOVIMIENTO = "Movimiento no válido.";
 const char* const MENSAJE_JUGADOR = "Error del jugador.";
 const char* const MENSAJE_RANGO = "Haga clic dentro de los limites del tablero.";
@@ -45,13 +45,6 @@ const char* const MOTIVO_SIN_CONFIRMAR = "el disco no ha confirmado que la parti
 
 // The caption of a window playing juego: "Tablexo - Conecta 4".
 std::string tituloDe(const FilaJuego& juego) { return std::string(TITULO_INICIAL) + " - " + juego.nombre; }
-
-// The item of each game in the menu Juego.
-const std::pair<std::uint8_t, ElementoMenu TForm1::*> ELEMENTOS_JUEGO[] = {
-    {JUEGO_CONECTA4, &TForm1::Conecta41},
-    {JUEGO_3RAYA, &TForm1::TresenRaya1},
-    {JUEGO_OTELO, &TForm1::Otello1},
-};
 
 std::vector<Casilla> elementos(ColaIter<Casilla>& cola)
 {
@@ -110,8 +103,7 @@ void TForm1::construirMenu()
 {
     // The games in the table's order.
     for (const FilaJuego& juego : juegos())
-        for (const auto& [numero, elemento] : ELEMENTOS_JUEGO)
-            if (numero == juego.numero) Juego1.agregar(this->*elemento);
+        if (const PresentacionJuego* p = buscarPresentacion(juego.numero)) Juego1.agregar(this->*p->opcion);
     Jugador1.agregar(Aleatorio1);
     Jugador1.agregar(Concienzudo1);
     Concienzudo1.agregar(Bajo1);
@@ -137,16 +129,15 @@ void TForm1::conectarEventos()
     alPulsarTecla = [this](Tecla t) { FormKeyDown(t); };
     alPintar = [this] { FormPaint(); };
 
-    const std::pair<ElementoMenu*, void (TForm1::*)()> manejadores[] = {
-        {&Conecta41, &TForm1::Conecta41Click},     {&TresenRaya1, &TForm1::TresenRaya1Click},
-        {&Otello1, &TForm1::Otello1Click},         {&Aleatorio1, &TForm1::Aleatorio1Click},
-        {&Bajo1, &TForm1::Bajo1Click},             {&Medio1, &TForm1::Medio1Click},
-        {&Alto1, &TForm1::Alto1Click},             {&Usuario1, &TForm1::Usuario1Click},
-        {&Ordenador1, &TForm1::Ordenador1Click},   {&Guardar1, &TForm1::Guardar1Click},
-        {&GuardarComo1, &TForm1::GuardarComo1Click}, {&Cargar1, &TForm1::Cargar1Click},
-        {&Deshacer1, &TForm1::Deshacer1Click},     {&OtraVentana1, &TForm1::OtraVentana1Click},
-        {&Salir2, &TForm1::Salir2Click},
+    std::vector<std::pair<ElementoMenu*, void (TForm1::*)()>> manejadores = {
+        {&Aleatorio1, &TForm1::Aleatorio1Click},   {&Bajo1, &TForm1::Bajo1Click},
+        {&Medio1, &TForm1::Medio1Click},           {&Alto1, &TForm1::Alto1Click},
+        {&Usuario1, &TForm1::Usuario1Click},       {&Ordenador1, &TForm1::Ordenador1Click},
+        {&Guardar1, &TForm1::Guardar1Click},       {&GuardarComo1, &TForm1::GuardarComo1Click},
+        {&Cargar1, &TForm1::Cargar1Click},         {&Deshacer1, &TForm1::Deshacer1Click},
+        {&OtraVentana1, &TForm1::OtraVentana1Click}, {&Salir2, &TForm1::Salir2Click},
     };
+    for (const PresentacionJuego& p : presentaciones()) manejadores.emplace_back(&(this->*p.opcion), p.alElegir);
     for (const auto& [elemento, manejador] : manejadores) {
         const auto m = manejador;
         elemento->alPulsar = [this, m] { (this->*m)(); };
@@ -181,31 +172,38 @@ void TForm1::FormClose(AccionCierre& accion)
 
 // ---- the windows ----
 
+// The new window is listed before it is let go, so that one the list has no
+// room for (std::bad_alloc) is destroyed rather than lost.
 void TForm1::OtraVentana1Click()
 {
-    TForm1* nueva = new TForm1(this);
+    std::unique_ptr<TForm1> nueva(new TForm1(this));
     nueva->colocarJuntoA(*this, DESPLAZAMIENTO_VENTANA);
-    ventanas.insertar(nueva);
-    nueva->mostrar();
+    ventanas.insertar(nueva.get());
+    nueva.release()->mostrar();
 }
 
 void TForm1::Salir2Click() { cerrar(); }
 
 // ---- choice of game and opponent ----
 
-void TForm1::Conecta41Click() { elegirJuego(JUEGO_CONECTA4); }
-void TForm1::TresenRaya1Click() { elegirJuego(JUEGO_3RAYA); }
-void TForm1::Otello1Click() { elegirJuego(JUEGO_OTELO); }
 void TForm1::Aleatorio1Click() { elegirJugador(JUGADOR_ALEATORIO, nivelJugador); }  // the level is kept
 void TForm1::Bajo1Click() { elegirJugador(JUGADOR_CONCIENZUDO, NIVEL_BAJO); }
 void TForm1::Medio1Click() { elegirJugador(JUGADOR_CONCIENZUDO, NIVEL_MEDIO); }
 void TForm1::Alto1Click() { elegirJugador(JUGADOR_CONCIENZUDO, NIVEL_ALTO); }
 
+const FilaJuego& TForm1::juegoDe(ElementoMenu TForm1::*opcion)
+{
+    for (const PresentacionJuego& p : presentaciones())
+        if (p.opcion == opcion)
+            if (const FilaJuego* juego = buscarJuego(p.numero)) return *juego;
+    throw std::logic_error("un elemento del menú Juego sin su juego en la tabla de juegos");
+}
+
 // A choice takes effect at the next start; the running match stops at once.
-void TForm1::elegirJuego(std::uint8_t tipo)
+void TForm1::elegirJuego(const FilaJuego& juego)
 {
     detenerPartida();
-    tipoJuego = tipo;
+    tipoJuego = juego.numero;
     hayJuego = true;
 }
 
@@ -395,7 +393,7 @@ void TForm1::jugarEn(int X, int Y)
         }
         anunciarFinal();
     } catch (const EInterfaz&) {
-        mostrarMensaje(MENSAJE_INTERFAZ);
+        mostrarMensaje(MENSAJE_ERROR_INTERFAZ);
     } catch (const EJuego&) {
         mostrarMensaje(MENSAJE_MOVIMIENTO);
     } catch (const EJugador&) {

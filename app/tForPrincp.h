@@ -34,7 +34,7 @@ public:
     ElementoMenu Juego1{"&Juego"};
     ElementoMenu Jugador1{"J&ugador"};
     ElementoMenu Partida1{"&Partida"};
-    ElementoMenu Conecta41{buscarJuego(JUEGO_CONECTA4)->opcionMenu};
+    ElementoMenu Conecta41{juegoDe(&TForm1::Conecta41).opcionMenu};
     ElementoMenu Aleatorio1{"&Aleatorio"};
     ElementoMenu Iniciar2{"&Iniciar"};
     ElementoMenu Usuario1{"&Usuario"};
@@ -51,8 +51,8 @@ public:
     ElementoMenu GuardarComo1{"Guardar &Como"};
     DialogoAbrir OpenDlg;
     DialogoGuardar SaveDlg;
-    ElementoMenu TresenRaya1{buscarJuego(JUEGO_3RAYA)->opcionMenu};
-    ElementoMenu Otello1{buscarJuego(JUEGO_OTELO)->opcionMenu};
+    ElementoMenu TresenRaya1{juegoDe(&TForm1::TresenRaya1).opcionMenu};
+    ElementoMenu Otello1{juegoDe(&TForm1::Otello1).opcionMenu};
 
     // The window's events.
     void FormCreate();
@@ -62,10 +62,10 @@ public:
     void FormKeyDown(Tecla tecla);
     void FormPaint();
 
-    // The menu commands.
-    void Conecta41Click();
-    void TresenRaya1Click();
-    void Otello1Click();
+    // The menu commands; a game's hands its row of the table of games to elegirJuego.
+    void Conecta41Click() { elegirJuego(juegoDe(&TForm1::Conecta41)); }
+    void TresenRaya1Click() { elegirJuego(juegoDe(&TForm1::TresenRaya1)); }
+    void Otello1Click() { elegirJuego(juegoDe(&TForm1::Otello1)); }
     void Aleatorio1Click();
     void Bajo1Click();
     void Medio1Click();
@@ -102,8 +102,10 @@ private:
 
     void iniciarPartida(Turno primero);
     void detenerPartida();
+    // The row of the game whose item of the menu Juego is opcion (app/Upresentacion.h).
+    static const FilaJuego& juegoDe(ElementoMenu TForm1::*opcion);
     // The choices of the menus Juego and Jugador: each stops the running match.
-    void elegirJuego(std::uint8_t tipo);
+    void elegirJuego(const FilaJuego& juego);
     void elegirJugador(std::uint8_t tipo, std::int8_t nivel);
     // Destroys the match objects that are set and sets them to null.
     void liberarPartida();

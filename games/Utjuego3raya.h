@@ -3,27 +3,19 @@
 
 // Tic-tac-toe on a 3 by 3 board: a line of three or a full board ends it.
 
-#include "games/Utjuegologt2.h"
+#include "games/Ujuegoenlinea.h"
 
 // The board is LADO_3RAYA by LADO_3RAYA cells, and a line is that long.
 constexpr unsigned LADO_3RAYA = 3;
 
-class tJuego3Raya : public tJuegoLogT2 {
+class tJuego3Raya : public tJuegoEnLinea {
 public:
     explicit tJuego3Raya(Turno empieza);
     tJuego3Raya(const tJuego3Raya& otro) = default;
 
     void mover(Casilla c) override;
     bool esValido(Casilla c) override;
-    bool finJuego() override;
     tJuegoLogT2* clonar() override;
-    bool empate() override;
-
-private:
-    // Whether three equal pieces stand in a column, a row or a diagonal.
-    bool hayLinea() const;
-
-    std::int32_t libres;  // empty cells left
 };
 
 #endif

@@ -1,8 +1,8 @@
 #include "players/Utjugadoraut3r.h"
 
+#include "games/Utjuego3raya.h"
 #include "players/Upuntuacion.h"
 #include "players/Usorteo.h"
-#include "support/Uerrores.h"
 
 Casilla tJugAlea3R::elegirJugada(tJuegoLogT2* juego)
 {
@@ -22,15 +22,6 @@ Casilla tJugAlea3R::elegirJugada(tJuegoLogT2* juego)
     return {x, y};
 }
 
-tJugConz3R::tJugConz3R(int n) : nivel(n), evaluacion(evaluar3R) {}
-
-Casilla tJugConz3R::elegirJugada(tJuegoLogT2* juego)
-{
-    if (juego->finalizado()) throw EJugador();
-    ArbolJT2 arbol(juego, nivel, evaluacion);
-    return arbol.mejorJugada();
-}
-
 void puntuarLinea(int& total, Turno a, Turno b, Turno c)
 {
     puntuarGrupo(total, {a, b, c});
@@ -41,12 +32,14 @@ int evaluar3R(tJuegoLogT2* juego)
     const Tablero* t = juego->dameTablero();
     if (!t) return 0;
     auto celda = [t](unsigned x, unsigned y) { return leerCelda(*t, x, y); };
+    static_assert(LADO_3RAYA == 3, "a line of the board is the three cells puntuarLinea scores");
+    constexpr unsigned M = LADO_3RAYA / 2, U = LADO_3RAYA - 1;  // the middle and the last column or row
     int total = 0;
-    for (unsigned i = 0; i < 3; ++i) {
-        puntuarLinea(total, celda(i, 0), celda(i, 1), celda(i, 2));  // column
-        puntuarLinea(total, celda(0, i), celda(1, i), celda(2, i));  // row
+    for (unsigned i = 0; i < LADO_3RAYA; ++i) {
+        puntuarLinea(total, celda(i, 0), celda(i, M), celda(i, U));  // column
+        puntuarLinea(total, celda(0, i), celda(M, i), celda(U, i));  // row
     }
-    puntuarLinea(total, celda(0, 0), celda(1, 1), celda(2, 2));
-    puntuarLinea(total, celda(0, 2), celda(1, 1), celda(2, 0));
+    puntuarLinea(total, celda(0, 0), celda(M, M), celda(U, U));
+    puntuarLinea(total, celda(0, U), celda(M, M), celda(U, 0));
     return total;
 }

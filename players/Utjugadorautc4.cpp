@@ -1,8 +1,8 @@
 #include "players/Utjugadorautc4.h"
 
+#include "games/Utjuegoconecta4.h"
 #include "players/Upuntuacion.h"
 #include "players/Usorteo.h"
-#include "support/Uerrores.h"
 
 Casilla tJugAleaC4::elegirJugada(tJuegoLogT2* juego)
 {
@@ -16,15 +16,6 @@ Casilla tJugAleaC4::elegirJugada(tJuegoLogT2* juego)
     return {x, 0};
 }
 
-tJugConzC4::tJugConzC4(int n) : nivel(n), evaluacion(evaluarC4) {}
-
-Casilla tJugConzC4::elegirJugada(tJuegoLogT2* juego)
-{
-    if (juego->finalizado()) throw EJugador();
-    ArbolJT2 arbol(juego, nivel, evaluacion);
-    return arbol.mejorJugada();
-}
-
 void puntuarVentana(int& total, Turno a, Turno b, Turno c, Turno d)
 {
     puntuarGrupo(total, {a, b, c, d});
@@ -35,6 +26,7 @@ int evaluarC4(tJuegoLogT2* juego)
     const Tablero* t = juego->dameTablero();
     if (!t) return 0;
     auto celda = [t](unsigned x, unsigned y) { return leerCelda(*t, x, y); };
+    static_assert(EN_LINEA_CONECTA4 == 4, "a line of the game is the four cells puntuarVentana scores");
     const unsigned nc = t->numColumnas();
     const unsigned nf = t->numFilas();
     int total = 0;

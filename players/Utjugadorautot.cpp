@@ -2,7 +2,6 @@
 
 #include "games/Utjuegootelo.h"
 #include "players/Usorteo.h"
-#include "support/Uerrores.h"
 
 namespace {
 
@@ -31,15 +30,6 @@ Casilla tJugAleaOt::elegirJugada(tJuegoLogT2* juego)
         c.y = sortearBajo(juego->numFilas());
     } while (!juego->esValido(c));
     return c;
-}
-
-tJugConzOt::tJugConzOt(int n) : nivel(n), evaluacion(evaluarOt) {}
-
-Casilla tJugConzOt::elegirJugada(tJuegoLogT2* juego)
-{
-    if (juego->finalizado()) throw EJugador();
-    ArbolJT2 arbol(juego, nivel, evaluacion);
-    return arbol.mejorJugada();
 }
 
 int evaluarOt(tJuegoLogT2* juego)

@@ -4,6 +4,7 @@
 // The Othello opponents: random and thorough, and the Othello evaluation.
 
 #include "games/Utjuegootelo.h"
+#include "players/Ujugadorconcienzudo.h"
 #include "players/Utarboljt2.h"
 #include "players/Utjugadorautt2.h"
 
@@ -15,23 +16,17 @@ public:
     Casilla elegirJugada(tJuegoLogT2* juego) override;
 };
 
-// Searches the game tree nivel plies deep with evaluarOt.
-class tJugConzOt : public tJugadorAutOt {
-public:
-    explicit tJugConzOt(int nivel);
-    // EJugador "Error de jugador." for a finished game or when there is no move.
-    Casilla elegirJugada(tJuegoLogT2* juego) override;
-
-private:
-    int nivel;
-    FuncionEvaluacion evaluacion;
-};
-
 // The worth of each cell of the playing area, [x][y]: corners high, the cells
 // that give a corner away low.
 extern const int PESOS_OTELO[LADO_OTELO][LADO_OTELO];
 
 // The Othello position for JUGADOR2: the weights of its discs less those of JUGADOR1's.
 int evaluarOt(tJuegoLogT2* juego);
+
+// Searches the game tree nivel plies deep with evaluarOt.
+class tJugConzOt : public tJugadorConcienzudo<tJugadorAutOt, evaluarOt> {
+public:
+    using tJugadorConcienzudo::tJugadorConcienzudo;
+};
 
 #endif

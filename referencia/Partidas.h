@@ -2,15 +2,15 @@
 #define REFERENCIA_PARTIDAS_H
 
 // Positions reached by seeded random play, the same on every run and machine
-// (std::mt19937's output is fixed by the language; draws are taken modulo).
+// (std::mt19937's output is fixed by the language; draws are taken modulo),
+// from the starting positions the table of games makes.
 
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
 
-#include "games/Utjuego3raya.h"
-#include "games/Utjuegoconecta4.h"
+#include "app/Ufabrica.h"
 #include "games/Utjuegootelo.h"
 
 namespace partidas {
@@ -41,12 +41,14 @@ inline void jugarAlAzar(tJuegoLogT2& juego, int n, std::mt19937& azar)
         if (!jugarUna(juego, azar)) return;
 }
 
-inline std::unique_ptr<tJuegoLogT2> conecta4(Turno empieza)
+// The starting position of game numero of the table of games, empieza to move.
+inline std::unique_ptr<tJuegoLogT2> inicio(std::uint8_t numero, Turno empieza)
 {
-    return std::make_unique<tJuegoConecta4>(8, 6, empieza);
+    return std::unique_ptr<tJuegoLogT2>(crearJuego(numero, empieza));
 }
-inline std::unique_ptr<tJuegoLogT2> tresEnRaya(Turno empieza) { return std::make_unique<tJuego3Raya>(empieza); }
-inline std::unique_ptr<tJuegoLogT2> otelo(Turno empieza) { return std::make_unique<tJuegoOtelo>(empieza); }
+inline std::unique_ptr<tJuegoLogT2> conecta4(Turno empieza) { return inicio(JUEGO_CONECTA4, empieza); }
+inline std::unique_ptr<tJuegoLogT2> tresEnRaya(Turno empieza) { return inicio(JUEGO_3RAYA, empieza); }
+inline std::unique_ptr<tJuegoLogT2> otelo(Turno empieza) { return inicio(JUEGO_OTELO, empieza); }
 
 inline int discos(tJuegoLogT2& juego)
 {

@@ -1,5 +1,5 @@
-// Draws the starting position of each game in a real window, as the program
-// does, and saves what the window shows as PNG: the pictures in docs/.
+// Draws the starting position of each game of the table of games in a real
+// window, as the program does, and saves what the window shows as PNG: the pictures in docs/.
 //
 //   tablexo_capturas <folder with the piece pictures> <output folder>
 //
@@ -9,23 +9,18 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include <cctype>
 #include <cstdint>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "games/Utjuego3raya.h"
-#include "games/Utjuegoconecta4.h"
-#include "games/Utjuegootelo.h"
+#include "app/Ufabrica.h"
+#include "app/Upresentacion.h"
 #include "platform/Pantalla.h"
 #include "platform/fltk/AreaLienzo.h"
 #include "views/ImagenesJuegos.h"
-#include "views/Utinterfazgraf3r.h"
-#include "views/Utinterfazgrafc4.h"
-#include "views/Utinterfazgrafot.h"
 
 namespace {
 
@@ -86,19 +81,21 @@ bool guardarPNG(const std::string& ruta, const unsigned char* rgb, int ancho, in
     return bool(f);
 }
 
-struct Captura {
-    std::string fichero;
-    std::function<std::unique_ptr<tInterfazGrafT2>(Lienzo*)> vista;
-    std::function<std::unique_ptr<tJuegoLogT2>()> juego;
-};
-
-// Shows a window of the view's size, draws the game in it and saves the window.
-bool capturar(const Captura& c, const std::string& carpeta)
+// The picture of a game: its name in lower case without spaces, "tresenraya.png".
+std::string ficheroDe(const FilaJuego& juego)
 {
-    auto medidas = c.vista(nullptr);
-    const Zona cliente = areaDeVentana(medidas->dameAncho(), medidas->dameAlto());
-    const int ancho = cliente.ancho;
-    const int alto = cliente.alto;
+    std::string fichero;
+    for (const char* c = juego.nombre; *c; ++c)
+        if (*c != ' ') fichero += char(std::tolower(static_cast<unsigned char>(*c)));
+    return fichero + ".png";
+}
+
+// Shows a window of the game's client area, draws its starting position in
+// it, the person to move, and saves the window.
+bool capturar(const FilaJuego& juego, const PresentacionJuego& presentacion, const std::string& carpeta)
+{
+    const int ancho = presentacion.area.ancho;
+    const int alto = presentacion.area.alto;
     Fl_Window ventana(0, 0, ancho, alto);
     auto* area = new AreaLienzo(0, 0, ancho, alto);
     ventana.end();
@@ -108,11 +105,11 @@ bool capturar(const Captura& c, const std::string& carpeta)
     for (int i = 0; i < 10; ++i)
         Fl::wait(0.02);
 
-    auto juego = c.juego();
-    c.vista(area)->dibujar(juego.get());
+    const std::unique_ptr<tJuegoLogT2> posicion(juego.crearJuego(JUGADOR1));
+    std::unique_ptr<tInterfazGrafT2>(presentacion.crearInterfaz(area))->dibujar(posicion.get());
     ventana.make_current();
     std::unique_ptr<unsigned char[]> pixeles(fl_read_image(nullptr, 0, 0, ancho, alto));
-    return pixeles && guardarPNG(carpeta + "/" + c.fichero, pixeles.get(), ancho, alto);
+    return pixeles && guardarPNG(carpeta + "/" + ficheroDe(juego), pixeles.get(), ancho, alto);
 }
 
 }  // namespace
@@ -133,20 +130,14 @@ int main(int argc, char** argv)
         std::cerr << error << "\n";
         return 1;
     }
-    const std::vector<Captura> capturas = {
-        {"conecta4.png", [](Lienzo* l) { return std::make_unique<tInterfazGrafC4>(l); },
-         [] { return std::make_unique<tJuegoConecta4>(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1); }},
-        {"tresenraya.png", [](Lienzo* l) { return std::make_unique<tInterfazGraf3R>(l); },
-         [] { return std::make_unique<tJuego3Raya>(JUGADOR1); }},
-        {"otelo.png", [](Lienzo* l) { return std::make_unique<tInterfazGrafOt>(l); },
-         [] { return std::make_unique<tJuegoOtelo>(JUGADOR1); }},
-    };
     int resultado = 0;
-    for (const Captura& c : capturas)
-        if (!capturar(c, argv[2])) {
-            std::cerr << "no se pudo guardar " << c.fichero << "\n";
+    for (const FilaJuego& juego : juegos()) {
+        const PresentacionJuego* presentacion = buscarPresentacion(juego.numero);
+        if (!presentacion || !capturar(juego, *presentacion, argv[2])) {
+            std::cerr << "no se pudo guardar " << ficheroDe(juego) << "\n";
             resultado = 1;
         }
+    }
     liberarImagenesJuegos();
     return resultado;
 }

@@ -31,17 +31,35 @@ struct FichasJuego {
     constexpr const char* const* end() const { return ficheros.data() + cuantas; }
 };
 
-// Every game's set, in the order they are loaded (and freed in reverse).
-inline constexpr std::array<FichasJuego, 3> CATALOGO_FICHAS{{
-    {50, 3, {"fichaA.bmp", "fichaB.bmp", "fichaN.bmp", nullptr}},
-    {150, 3, {"3RA.bmp", "3RB.bmp", "3RN.bmp", nullptr}},
-    {41, 4, {"OteloA.bmp", "OteloB.bmp", "OteloN.bmp", "OteloP.bmp"}},
-}};
-
-inline constexpr const FichasJuego& FICHAS_CONECTA4 = CATALOGO_FICHAS[0];
-inline constexpr const FichasJuego& FICHAS_3RAYA = CATALOGO_FICHAS[1];
+// Each game's set, which its view and its drawings name.
+inline constexpr FichasJuego FICHAS_CONECTA4{50, 3, {"fichaA.bmp", "fichaB.bmp", "fichaN.bmp", nullptr}};
+inline constexpr FichasJuego FICHAS_3RAYA{150, 3, {"3RA.bmp", "3RB.bmp", "3RN.bmp", nullptr}};
 // The further picture, IMAGEN_PASAR, is the pass button.
-inline constexpr const FichasJuego& FICHAS_OTELO = CATALOGO_FICHAS[2];
+inline constexpr FichasJuego FICHAS_OTELO{41, 4, {"OteloA.bmp", "OteloB.bmp", "OteloN.bmp", "OteloP.bmp"}};
+
+// Sets named each by its game, walked and indexed as the sets themselves.
+template <std::size_t N>
+struct ListaFichas {
+    std::array<const FichasJuego*, N> juegos;
+
+    struct Iterador {
+        const FichasJuego* const* p;
+        constexpr const FichasJuego& operator*() const { return **p; }
+        constexpr Iterador& operator++()
+        {
+            ++p;
+            return *this;
+        }
+        constexpr bool operator!=(Iterador otro) const { return p != otro.p; }
+    };
+    constexpr Iterador begin() const { return {juegos.data()}; }
+    constexpr Iterador end() const { return {juegos.data() + N}; }
+    constexpr std::size_t size() const { return N; }
+    constexpr const FichasJuego& operator[](std::size_t i) const { return *juegos[i]; }
+};
+
+// Every game's set, in the order they are loaded (and freed in reverse).
+inline constexpr ListaFichas<3> CATALOGO_FICHAS{{&FICHAS_CONECTA4, &FICHAS_3RAYA, &FICHAS_OTELO}};
 
 // The file of a picture drawn n times as large: "@<n>x" before the extension
 // of fichero; fichero itself for n = 1.

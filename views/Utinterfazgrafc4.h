@@ -6,22 +6,13 @@
 // game takes a move in.
 
 #include "games/Utjuegoconecta4.h"
-#include "views/Utinterfazgraft2.h"
+#include "views/VistaRejilla.h"
 
-class tInterfazGrafC4 : public tInterfazGrafT2 {
+class tInterfazGrafC4 : public tInterfazRejilla<FICHAS_CONECTA4, COLUMNAS_CONECTA4, FILAS_CONECTA4, 18> {
 public:
-    explicit tInterfazGrafC4(Lienzo* lienzo) : tInterfazGrafT2(lienzo) {}
+    using tInterfazRejilla::tInterfazRejilla;
 
-    unsigned indiceX(unsigned px) override { return px / LADO; }
     unsigned indiceY(unsigned) override { return 0; }
-    void dibujar(tJuegoLogT2* juego) override;
-    unsigned dameAncho() override { return ANCHO; }
-    unsigned dameAlto() override { return ALTO; }
-
-    static constexpr unsigned LADO = FICHAS_CONECTA4.lado;
-    static constexpr unsigned ANCHO = COLUMNAS_CONECTA4 * LADO;
-    static constexpr unsigned ALTO = FILAS_CONECTA4 * LADO;
-    static constexpr int PUNTOS = 18;
 
     // The mark picks a column: Left and Right move it, from the fourth; Down
     // drops the disc in it.

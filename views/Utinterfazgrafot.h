@@ -8,23 +8,14 @@
 #include <string>
 
 #include "games/Utjuegootelo.h"
-#include "views/Utinterfazgraft2.h"
+#include "views/VistaRejilla.h"
 
-class tInterfazGrafOt : public tInterfazGrafT2 {
+class tInterfazGrafOt : public tInterfazRejilla<FICHAS_OTELO, COLUMNA_PASAR + 1, LADO_OTELO, 10> {
 public:
-    explicit tInterfazGrafOt(Lienzo* lienzo) : tInterfazGrafT2(lienzo) {}
+    using tInterfazRejilla::tInterfazRejilla;
 
-    unsigned indiceX(unsigned px) override { return px / LADO; }
-    unsigned indiceY(unsigned py) override { return py / LADO; }
     // juego must be an Othello game; any other game is drawn without the counts line.
     void dibujar(tJuegoLogT2* juego) override;
-    unsigned dameAncho() override { return ANCHO; }
-    unsigned dameAlto() override { return ALTO; }
-
-    static constexpr unsigned LADO = FICHAS_OTELO.lado;
-    static constexpr unsigned ANCHO = (COLUMNA_PASAR + 1) * LADO;  // with the pass column
-    static constexpr unsigned ALTO = LADO_OTELO * LADO;
-    static constexpr int PUNTOS = 10;
 
     // The mark moves over the playing area, from its centre; Right from its
     // last column reaches the pass picture, and Left leads back to the row it came from.

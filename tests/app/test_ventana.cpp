@@ -97,6 +97,7 @@ TEST_F(Ventana, EveryGameOfTheTableHasItsViewAndItsMenuItem)
         const FilaJuego& juego = juegos()[i];
         const PresentacionJuego* vista = buscarPresentacion(juego.numero);
         ASSERT_NE(vista, nullptr) << juego.nombre;
+        EXPECT_EQ(elementos[i], &(f.*vista->opcion)) << juego.nombre;
         EXPECT_EQ(elementos[i]->titulo(), juego.opcionMenu);
         elegir(*elementos[i], f.Aleatorio1);
         simulacion::pulsarMenu(f.Usuario1);

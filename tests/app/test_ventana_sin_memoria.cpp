@@ -200,4 +200,30 @@ TEST_F(SinMemoria, AfterAFailedReplyTheMatchGoesOn)
     }
 }
 
+// Whichever allocation of Otra Ventana fails, the new window is either in its
+// opener's list, which closes it with the opener, or destroyed: none is left
+// open that no window would ever close.
+TEST_F(SinMemoria, LaOtraVentanaQuedaEnLaListaODestruida)
+{
+    int fallos = 0;
+    for (long k = 1;; ++k) {
+        VentanaPrueba v;
+        const std::size_t vivas = simulacion::formulariosVivos().size();
+        huboFallo = false;
+        hastaElFallo = k;
+        fallaAsignacion = fallaLaEnesima;
+        try {
+            simulacion::pulsarMenu(v.OtraVentana1);
+        } catch (const std::bad_alloc&) {
+        }
+        fallaAsignacion = nullptr;
+        if (!huboFallo) break;
+        ++fallos;
+        const std::size_t listadas = I::ventanas(v).size();
+        EXPECT_LE(listadas, 1u) << "allocation " << k;
+        EXPECT_EQ(simulacion::formulariosVivos().size(), vivas + listadas) << "allocation " << k;
+    }
+    EXPECT_GT(fallos, 1);  // the new window and its place in the list both allocate
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
-// Tic-tac-toe: legal moves, lines in every direction, the full board, and
-// what happens after the end.
+// Tic-tac-toe: legal moves, lines in every direction and the full board
+// (what every game shares, test_juegos.cpp).
 
 #include <gtest/gtest.h>
 
@@ -115,29 +115,6 @@ TEST(TresEnRaya, LaNovenaJugadaQueHaceLineaGana)
     EXPECT_TRUE(j.finalizado());
     EXPECT_FALSE(j.empate());
     EXPECT_EQ(j.dameTurno(), JUGADOR1);
-}
-
-TEST(TresEnRaya, LaCopiaLlevaLasCasillasLibres)
-{
-    tJuego3Raya j(JUGADOR1);
-    jugarTodas(j, std::vector<Casilla>(TABLAS.begin(), TABLAS.end() - 1));
-    std::unique_ptr<tJuegoLogT2> copia(j.clonar());
-    copia->jugar(TABLAS.back());  // the copy knows this fills its board
-    EXPECT_TRUE(copia->finalizado());
-    EXPECT_EQ(copia->dameTurno(), JUGADOR1);
-    EXPECT_FALSE(j.finalizado());
-}
-
-TEST(TresEnRaya, DespuesDelFinalLaCasillaVaciaSigueValiendo)
-{
-    tJuego3Raya j(JUGADOR2);
-    jugarTodas(j, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}});
-    ASSERT_TRUE(j.finalizado());
-    EXPECT_TRUE(j.probar({2, 2}));
-    j.jugar({2, 2});
-    EXPECT_TRUE(j.finalizado());
-    EXPECT_EQ(j.dameTurno(), JUGADOR2);  // the turn does not pass any more
-    EXPECT_EQ(celda(j, 2, 2), JUGADOR2);
 }
 
 }  // namespace

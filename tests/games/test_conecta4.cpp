@@ -1,5 +1,5 @@
 // Connect 4: where pieces land, full columns, four in a line in every
-// direction and place, the full board, and what happens after the end.
+// direction and place, and the full board (what every game shares, test_juegos.cpp).
 
 #include <gtest/gtest.h>
 
@@ -146,30 +146,6 @@ TEST(Conecta4, TableroLlenoSinLineaEsEmpateYElTurnoQuedaConQuienNoEmpezo)
         EXPECT_EQ(j.dameTurno(), otroJugador(empieza));
         for (unsigned x = 0; x < ANCHO; ++x) esperarRechazo(j, {x, 0}, MENSAJE);
     }
-}
-
-TEST(Conecta4, LaCopiaLlevaLasCasillasLibres)
-{
-    const std::vector<Casilla> jugadas = llenadoSinLinea();
-    tJuegoConecta4 j(ANCHO, ALTO, JUGADOR2);
-    jugarTodas(j, std::vector<Casilla>(jugadas.begin(), jugadas.end() - 1));
-    std::unique_ptr<tJuegoLogT2> copia(j.clonar());
-    copia->jugar(jugadas.back());  // the copy knows this fills its board
-    EXPECT_TRUE(copia->finalizado());
-    EXPECT_EQ(copia->dameTurno(), JUGADOR1);
-    EXPECT_FALSE(j.finalizado());
-}
-
-TEST(Conecta4, DespuesDelFinalLaColumnaAbiertaSigueValiendo)
-{
-    tJuegoConecta4 j(ANCHO, ALTO, JUGADOR1);
-    jugarTodas(j, columnas(PARTIDAS[1].columnas));
-    ASSERT_TRUE(j.finalizado());
-    EXPECT_TRUE(j.probar({5, 0}));
-    j.jugar({5, 0});
-    EXPECT_TRUE(j.finalizado());
-    EXPECT_EQ(j.dameTurno(), JUGADOR1);
-    EXPECT_EQ(celda(j, 5, 5), JUGADOR1);
 }
 
 TEST(Conecta4, OtrasMedidasDeTablero)

@@ -44,7 +44,7 @@ TEST(FueraDelNucleo, CadaJuegoConCualquieraDeLosDosEmpezando)
     for (Turno empieza : {JUGADOR1, JUGADOR2}) {
         std::unique_ptr<tJuegoLogT2> juegos[] = {
             std::make_unique<tJuego3Raya>(empieza),
-            std::make_unique<tJuegoConecta4>(8, 6, empieza),
+            std::make_unique<tJuegoConecta4>(COLUMNAS_CONECTA4, FILAS_CONECTA4, empieza),
             std::make_unique<tJuegoOtelo>(empieza),
         };
         const unsigned celdas[] = {9, 48, 72};

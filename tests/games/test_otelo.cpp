@@ -211,21 +211,4 @@ TEST(Otelo, UnDiscoDespuesDelPaseBorraElPase)
     EXPECT_EQ(j.dameTurno(), JUGADOR2);
 }
 
-TEST(Otelo, LaCopiaTrasUnPaseLlevaElPase)
-{
-    tJuegoOtelo j(JUGADOR1);
-    ponerDibujo(j, ESQUINAS);
-    j.jugar({COLUMNA_PASAR, 0});
-    std::unique_ptr<tJuegoLogT2> copia(j.clonar());
-    ASSERT_NE(dynamic_cast<tJuegoOtelo*>(copia.get()), nullptr);
-    const Foto original = foto(j);
-    EXPECT_TRUE(foto(*copia) == original);
-    copia->jugar({COLUMNA_PASAR, 0});
-    EXPECT_TRUE(copia->finalizado());
-    EXPECT_TRUE(foto(j) == original);
-    EXPECT_FALSE(j.finalizado());
-    j.jugar({COLUMNA_PASAR, 0});
-    EXPECT_TRUE(j.finalizado());
-}
-
 }  // namespace

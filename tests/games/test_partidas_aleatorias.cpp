@@ -102,7 +102,7 @@ TEST(PartidasAleatorias, Conecta4)
 {
     std::mt19937 azar(4);
     for (int n = 0; n < 150; ++n) {
-        tJuegoConecta4 j(8, 6, n % 2 ? JUGADOR2 : JUGADOR1);
+        tJuegoConecta4 j(COLUMNAS_CONECTA4, FILAS_CONECTA4, n % 2 ? JUGADOR2 : JUGADOR1);
         partida(j, azar, "Error de juego: La columna esta llena.", [](const Foto& antes, Casilla c, tJuegoLogT2& g) {
             EXPECT_EQ(c.y, 0u);
             EXPECT_EQ(cambios(antes, foto(g)), 1);

@@ -120,7 +120,7 @@ protected:
     // The board after the person's first move, in column 3.
     void dibujarPrimeraJugada()
     {
-        tJuegoConecta4 juego(8, 6, JUGADOR1);
+        tJuegoConecta4 juego(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1);
         juego.jugar({3, 0});
         tInterfazGrafC4(area).dibujar(&juego);
     }

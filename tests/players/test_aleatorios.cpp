@@ -8,6 +8,8 @@
 #include <memory>
 #include <random>
 
+#include "games/Utjuego3raya.h"
+#include "games/Utjuegoconecta4.h"
 #include "players/Utjugadoraut3r.h"
 #include "players/Utjugadorautc4.h"
 #include "players/Utjugadorautot.h"
@@ -80,7 +82,7 @@ TEST(JugadoresAleatorios, UnaSolaCasillaLibreSeEncuentraEnSeguida)
                       Casilla{1, 1}, Casilla{0, 2}, Casilla{2, 2}})
         tres.jugar(c);
     ASSERT_FALSE(tres.finalizado());
-    tJuegoConecta4 c4(8, 6, JUGADOR1);
+    tJuegoConecta4 c4(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1);
     for (unsigned x = 0; x < 7; ++x)
         for (unsigned y = 0; y < 6; ++y) c4.dameTablero()->escribir(x, y, (x / 2 + y) % 2 ? JUGADOR1 : JUGADOR2);
     for (int i = 0; i < 20; ++i) {
@@ -91,7 +93,7 @@ TEST(JugadoresAleatorios, UnaSolaCasillaLibreSeEncuentraEnSeguida)
 
 TEST(JugadoresAleatorios, LaPrimeraTiradaEsLaDelRelojDeEseSegundo)
 {
-    tJuegoConecta4 c4(8, 6, JUGADOR2);
+    tJuegoConecta4 c4(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR2);
     tJuego3Raya tres(JUGADOR2);
     for (int intento = 0; intento < 5; ++intento) {
         const std::time_t antes = std::time(nullptr);
@@ -113,7 +115,7 @@ TEST(JugadoresAleatorios, LaPrimeraTiradaEsLaDelRelojDeEseSegundo)
 TEST(JugadoresAleatorios, SinCasillaValidaNoSeQuedanEsperando)
 {
     // A full board: nothing is valid, and the player answers anyway (the game will refuse it).
-    tJuegoConecta4 c4(8, 6, JUGADOR1);
+    tJuegoConecta4 c4(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1);
     std::mt19937 azar(1);
     partidas::jugarAlAzar(c4, 48, azar);
     while (partidas::jugarUna(c4, azar)) {

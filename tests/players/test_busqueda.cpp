@@ -86,7 +86,7 @@ std::string mensajeDe(const std::function<void()>& f)
 
 TEST(ArbolJT2, ProfundidadCeroONegativaNoTieneJugada)
 {
-    tJuegoConecta4 juego(8, 6, JUGADOR2);
+    tJuegoConecta4 juego(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR2);
     for (int p : {0, -1}) {
         ArbolJT2 arbol(&juego, p, evaluarC4);
         EXPECT_EQ(mensajeDe([&] { arbol.mejorJugada(); }), "Error de jugador.") << p;
@@ -96,7 +96,7 @@ TEST(ArbolJT2, ProfundidadCeroONegativaNoTieneJugada)
 TEST(ArbolJT2, RaizSinCasillaValidaNoTieneJugada)
 {
     // Every column's top cell taken, but the game not marked over: no cell is accepted.
-    tJuegoConecta4 juego(8, 6, JUGADOR2);
+    tJuegoConecta4 juego(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR2);
     for (unsigned x = 0; x < 8; ++x) juego.dameTablero()->escribir(x, 0, x % 2 ? JUGADOR1 : JUGADOR2);
     ASSERT_FALSE(juego.finalizado());
     ArbolJT2 arbol(&juego, 2, evaluarC4);
@@ -115,7 +115,7 @@ TEST(JugadoresConcienzudos, PartidaTerminadaLanzaSinHacerArbol)
     EXPECT_EQ(mensajeDe([&] { conz3r.elegirJugada(&tres); }), "Error de jugador.");
     EXPECT_EQ(Espia::copias, 0);
 
-    tJuegoConecta4 c4(8, 6, JUGADOR2);
+    tJuegoConecta4 c4(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR2);
     jugar(c4, {0, 1, 0, 1, 0, 1, 0});
     ASSERT_TRUE(c4.finalizado());
     EXPECT_EQ(mensajeDe([&] { tJugConzC4(2).elegirJugada(&c4); }), "Error de jugador.");
@@ -139,7 +139,7 @@ TEST(JugadoresConcienzudos, OteloConPaseForzadoPasaConLaPrimeraCasillaDePase)
 
 TEST(ArbolJT2, ValoresIgualesDanLaPrimeraCasillaValida)
 {
-    tJuegoConecta4 c4(8, 6, JUGADOR1);
+    tJuegoConecta4 c4(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1);
     jugar(c4, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1});  // columns 0 and 1 full, no line
     ASSERT_FALSE(c4.finalizado());
     tJuegoOtelo ot(JUGADOR2);  // JUGADOR2's first valid cell is (2, 3)
@@ -149,7 +149,7 @@ TEST(ArbolJT2, ValoresIgualesDanLaPrimeraCasillaValida)
     }
     // The empty Connect 4 board is symmetric: column 7 - x scores as column x,
     // so the move is always the first of a pair, and at depth 1 columns 3 and 4 tie.
-    tJuegoConecta4 vacio(8, 6, JUGADOR2);
+    tJuegoConecta4 vacio(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR2);
     EXPECT_EQ(tJugConzC4(1).elegirJugada(&vacio), (Casilla{3, 0}));
     for (int nivel : {2, 3, 4, 5, 6}) EXPECT_LE(tJugConzC4(nivel).elegirJugada(&vacio).x, 3u) << nivel;
 }
@@ -157,13 +157,13 @@ TEST(ArbolJT2, ValoresIgualesDanLaPrimeraCasillaValida)
 TEST(JugadoresConcienzudos, GananOImpidenLaVictoriaInmediata)
 {
     // Connect 4: JUGADOR2 holds (0..2, 5), JUGADOR1 (0..2, 4); both would win in column 3.
-    tJuegoConecta4 c4(8, 6, JUGADOR2);
+    tJuegoConecta4 c4(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR2);
     jugar(c4, {0, 0, 1, 1, 2, 2});
     // Tic-tac-toe: JUGADOR2 holds (0, 0) and (1, 0), JUGADOR1 (0, 1) and (1, 1).
     tJuego3Raya tres(JUGADOR2);
     for (Casilla c : {Casilla{0, 0}, Casilla{0, 1}, Casilla{1, 0}, Casilla{1, 1}}) tres.jugar(c);
     // Connect 4: JUGADOR1 holds (0..2, 5) and wins in column 3 unless JUGADOR2 goes there first.
-    tJuegoConecta4 bloqueo(8, 6, JUGADOR1);
+    tJuegoConecta4 bloqueo(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1);
     jugar(bloqueo, {0, 7, 1, 7, 2});
     for (int nivel : {1, 2, 3, 4, 5, 6}) {
         EXPECT_EQ(tJugConzC4(nivel).elegirJugada(&c4), (Casilla{3, 0})) << nivel;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "games/Utjuego3raya.h"
+#include "games/Utjuegoconecta4.h"
 #include "players/Utjugadoraut3r.h"
 #include "players/Utjugadorautc4.h"
 #include "players/Utjugadorautot.h"
@@ -117,7 +119,7 @@ TEST(Referencia, ArbolCompletoYRecursionCoinciden)
 {
     // The reference itself: the whole tree, built with Arbol, gives the recursion's
     // move and has the node counts of a full tree of Connect 4 to each depth.
-    tJuegoConecta4 c4(8, 6, JUGADOR2);
+    tJuegoConecta4 c4(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR2);
     const std::size_t esperados[] = {0, 8, 72, 584, 4680};
     for (int p = 1; p <= 4; ++p) {
         std::size_t nodos = 0;

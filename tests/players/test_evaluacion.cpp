@@ -78,7 +78,7 @@ TEST(EvaluarC4, EjemplosDelTablero)
         {"mismo tablero con los colores cambiados", {{3, 5, A}, {4, 5, A}, {5, 5, A}, {6, 5, A}}, -12210},
     };
     for (const CasoTablero& c : casos) {
-        tJuegoConecta4 juego(8, 6, JUGADOR1);
+        tJuegoConecta4 juego(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1);
         colocar(juego, c.piezas);
         EXPECT_EQ(evaluarC4(&juego), c.puntos) << c.nombre;
     }
@@ -87,7 +87,7 @@ TEST(EvaluarC4, EjemplosDelTablero)
 TEST(EvaluarC4, TodosLosGruposDeCuatroEnElTablero)
 {
     // Every cell of JUGADOR2: each of the 84 groups of four counts 10,000.
-    tJuegoConecta4 juego(8, 6, JUGADOR1);
+    tJuegoConecta4 juego(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1);
     for (unsigned x = 0; x < 8; ++x)
         for (unsigned y = 0; y < 6; ++y) juego.dameTablero()->escribir(x, y, JUGADOR2);
     EXPECT_EQ(evaluarC4(&juego), 840000);

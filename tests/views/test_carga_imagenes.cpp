@@ -62,7 +62,7 @@ private:
 std::string dibujadaEn(int x, int y)
 {
     LienzoGrabador lienzo;
-    tJuegoConecta4 juego(8, 6, JUGADOR1);
+    tJuegoConecta4 juego(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1);
     tInterfazGrafC4(&lienzo).dibujar(&juego);
     for (const LlamadaLienzo& l : lienzo.llamadas(LlamadaLienzo::IMAGEN))
         if (l.x == x && l.y == y)
@@ -191,7 +191,7 @@ TEST_F(CargaImagenes, AtALargerFactorEachPictureTakesItsLargerDrawingFromBesideI
 TEST_F(CargaImagenes, WithoutPicturesViewsStillDrawTheirText)
 {
     LienzoGrabador lienzo;
-    tJuegoConecta4 juego(8, 6, JUGADOR1);
+    tJuegoConecta4 juego(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1);
     tInterfazGrafC4(&lienzo).dibujar(&juego);  // before any loading
     EXPECT_TRUE(lienzo.llamadas(LlamadaLienzo::IMAGEN).empty());
     EXPECT_EQ(lienzo.llamadas(LlamadaLienzo::TEXTO).size(), 1u);

@@ -60,7 +60,7 @@ std::function<std::unique_ptr<tInterfazGrafT2>(Lienzo*)> vista()
 
 std::function<std::unique_ptr<tJuegoLogT2>()> conecta4(Turno t)
 {
-    return [t] { return std::make_unique<tJuegoConecta4>(8, 6, t); };
+    return [t] { return std::make_unique<tJuegoConecta4>(COLUMNAS_CONECTA4, FILAS_CONECTA4, t); };
 }
 std::function<std::unique_ptr<tJuegoLogT2>()> tresEnRaya(Turno t)
 {
@@ -140,7 +140,7 @@ TEST_F(Vistas, StatusStripIsClearedBeforeItsLinesAreWritten)
 TEST_F(Vistas, FinishedGameNamesTheSideTheGameReports)
 {
     // JUGADOR1 completes a row at the bottom: the game keeps its turn as the winner's.
-    tJuegoConecta4 juego(8, 6, JUGADOR1);
+    tJuegoConecta4 juego(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1);
     for (unsigned columna : {0u, 0u, 1u, 1u, 2u, 2u, 3u})
         juego.jugar({columna, 0});
     ASSERT_TRUE(juego.finJuego());
@@ -150,7 +150,7 @@ TEST_F(Vistas, FinishedGameNamesTheSideTheGameReports)
 
 TEST_F(Vistas, Conecta4DrawsEveryCellWithItsPicture)
 {
-    tJuegoConecta4 juego(8, 6, JUGADOR1);
+    tJuegoConecta4 juego(COLUMNAS_CONECTA4, FILAS_CONECTA4, JUGADOR1);
     juego.jugar({3, 0});  // the person's piece falls to (3, 5)
     juego.jugar({3, 0});  // the computer's lands on it, at (3, 4)
     tInterfazGrafC4(&lienzo).dibujar(&juego);
