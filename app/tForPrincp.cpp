@@ -449,6 +449,7 @@ void TForm1::Guardar1Click()
     std::string error;
     bool danado = false;
     if (!escribirFicheroSeguro(nombreFichero, codificarPartida(partidaActual()), como, error, &danado)) {
+        SaveDlg.noSirvio(nombreFichero);
         mostrarFallo("No se ha podido guardar la partida en «" + nombreMostrable(nombreFichero) + "»: " + error + "." +
                      (danado ? "" : " El fichero que hubiera con ese nombre sigue como estaba."));
     }
@@ -465,11 +466,13 @@ void TForm1::cargarPartida(const std::string& fichero)
     std::vector<std::uint8_t> datos;
     std::string error;
     if (!leerFichero(fichero, MAX_BYTES_PARTIDA, "una partida guardada", datos, error)) {
+        OpenDlg.noSirvio(fichero);
         mostrarFallo("No se ha podido cargar la partida de «" + nombreMostrable(fichero) + "»: " + error + ".");
         return;
     }
     const LecturaPartida lectura = leerPartida(datos);
     if (!lectura.aceptada) {
+        OpenDlg.noSirvio(fichero);
         // What a person can act on first: whether the file is a match at all.
         mostrarFallo("«" + nombreMostrable(fichero) + "» " +
                      (lectura.esPartida ? "no es una partida guardada válida: "

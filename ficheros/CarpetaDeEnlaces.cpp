@@ -3,11 +3,22 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
-CarpetaDeEnlaces::CarpetaDeEnlaces()
+std::vector<std::string> lugaresDeCarpetasPropias()
 {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string plantilla = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/tablexo.XXXXXX";
+    std::vector<std::string> lugares;
+    for (const char* variable : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+        const char* v = std::getenv(variable);
+        if (v && *v == '/' && !std::strchr(v, ':')) lugares.emplace_back(v);
+    }
+    lugares.emplace_back("/tmp");
+    return lugares;
+}
+
+CarpetaDeEnlaces::CarpetaDeEnlaces(const std::string& lugar)
+{
+    std::string plantilla = lugar + "/tablexo.XXXXXX";
     if (mkdtemp(plantilla.data())) ruta_ = plantilla;  // mkdtemp makes it 0700
 }
 

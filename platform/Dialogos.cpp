@@ -14,6 +14,13 @@ std::string& ultimaCarpeta()
     return carpeta;
 }
 
+// How many names all the dialogs have taken: the number of the last choice.
+unsigned long& elecciones()
+{
+    static unsigned long n = 0;
+    return n;
+}
+
 }  // namespace
 
 std::string DialogoFichero::carpetaInicial() { return carpetaExistente(ultimaCarpeta()); }
@@ -26,5 +33,14 @@ void DialogoFichero::tomarElegido(const std::string& elegido)
     // that a match never lands on a file of another kind that shares its name.
     nombreFichero = modo == Modo::GUARDAR ? conExtension(elegido, extensionPorDefecto)
                                           : nombreParaAbrir(elegido, extensionPorDefecto);
+    carpetaAntes = ultimaCarpeta();
     ultimaCarpeta() = carpetaDe(nombreFichero);
+    eleccion = ++elecciones();
+}
+
+void DialogoFichero::noSirvio(const std::string& ruta)
+{
+    if (eleccion == 0 || eleccion != elecciones() || ruta != nombreFichero) return;
+    ultimaCarpeta() = carpetaAntes;
+    eleccion = 0;
 }

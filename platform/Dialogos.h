@@ -38,6 +38,11 @@ public:
     // Runs the dialog; true with nombreFichero set when a file was chosen,
     // false when the person cancelled it.
     bool ejecutar();
+    // The file ruta, this dialog's last choice, could not be saved or loaded:
+    // its folder does not become the folder of the last file chosen, and the
+    // next dialog opens where it would have before that choice. Nothing when
+    // ruta is not this dialog's last choice or another dialog has chosen since.
+    void noSirvio(const std::string& ruta);
 
 private:
     // What every implementation's ejecutar shares (platform/Dialogos.cpp).
@@ -53,6 +58,10 @@ private:
     void tomarElegido(const std::string& elegido);
 
     Modo modo;
+    // The number of this dialog's last choice among all the dialogs' choices
+    // (0: none, or forgotten), and the folder of the last file chosen before it.
+    unsigned long eleccion = 0;
+    std::string carpetaAntes;
 };
 
 class DialogoAbrir : public DialogoFichero {

@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ficheros/Rutas.h"
 #include "platform/fltk/TextosDeCajas.h"
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 #include "platform/fltk/enmiendas/CierresEnDialogoGtk.h"
 #include "platform/fltk/enmiendas/DialogoGtkSobreSuVentana.h"
 #include "platform/fltk/enmiendas/DialogoEnEspanol.h"
+#include "platform/fltk/enmiendas/FicheroPropuestoEnDialogoGtk.h"
 #include "platform/fltk/x11/ErroresX11.h"
 
 bool hayDialogoDelEscritorio()
@@ -86,6 +88,10 @@ bool elegirEnEscritorio(bool guardar, const std::string& filtro, const std::stri
     dialogo.options(guardar ? Fl_Native_File_Chooser::NEW_FOLDER : 0);  // never asks before overwriting
     const CierresEnDialogoGtk cierres;  // a close asked meanwhile is carried out once it has gone
     const DialogoGtkSobreSuVentana sobre(duenoDeLaCaja());
+    // The open dialog selects the file chosen last, where it still is.
+    const std::string propuesto = carpeta + (!carpeta.empty() && carpeta.back() == '/' ? "" : "/") + nombre;
+    const FicheroPropuestoEnDialogoGtk seleccion(!guardar && !nombre.empty() && esFicheroNormal(propuesto) ? propuesto
+                                                                                                    : "");
     if (dialogo.show() != 0 || !dialogo.filename() || !*dialogo.filename()) return false;
     elegido = dialogo.filename();
     return true;

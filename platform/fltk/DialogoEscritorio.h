@@ -14,8 +14,9 @@
 bool hayDialogoDelEscritorio();
 
 // The desktop's dialog, in the folder carpeta, with filtro in
-// Fl_Native_File_Chooser's form, the save dialog proposing nombre (none when
-// empty); false when cancelled or failed.
+// Fl_Native_File_Chooser's form, proposing nombre (none when empty): the save
+// dialog as the name to save under, the open dialog by selecting the file of
+// that name in carpeta where there is one; false when cancelled or failed.
 bool elegirEnEscritorio(bool guardar, const std::string& filtro, const std::string& carpeta,
                         const std::string& nombre, std::string& elegido);
 

@@ -1,6 +1,6 @@
 // The open and save dialogs: the desktop's own where it can show
-// (DialogoEscritorio), FLTK's chooser with its name field mended elsewhere
-// (SelectorEnmendado). Either way it opens where every implementation opens,
+// (DialogoEscritorio) and has room, FLTK's chooser with its name field mended
+// elsewhere (SelectorEnmendado) otherwise. Either way it opens where every implementation opens,
 // proposes what it proposes and takes the name chosen as it takes it
 // (platform/Dialogos.cpp).
 
@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "platform/Dialogos.h"
+#include "platform/Pantalla.h"
 #include "platform/fltk/DialogoEscritorio.h"
 #include "platform/fltk/enmiendas/SelectorEnmendado.h"
+#include "platform/fltk/enmiendas/SitioParaDialogos.h"
 
 namespace {
 
@@ -89,6 +91,25 @@ std::string filtroNativo(const std::vector<Filtro>& filtros)
     return r;
 }
 
+// Said where neither dialog has the room it takes: the dialog is not
+// shown, and the match goes on as it was.
+constexpr const char* MENSAJE_SIN_SITIO =
+    "No se puede abrir el diálogo de ficheros: no queda memoria libre para él. La partida sigue como estaba; "
+    "cierre otras ventanas o programas e inténtelo de nuevo.";
+
+enum class Dialogo { ESCRITORIO, SELECTOR, NINGUNO };
+
+// The desktop's dialog where it can show and has room; GTK 2 draws it at
+// factor 1 only (its icons, scroll bars, check boxes and the places' names
+// keep their sizes on a dense screen), so at a larger factor the program's
+// own chooser, drawn wholly at the factor. Failing either, FLTK's chooser
+// where it has room.
+Dialogo dialogoQueCabe()
+{
+    if (escalaPantalla() == 1 && haySitioParaDialogoGtk() && hayDialogoDelEscritorio()) return Dialogo::ESCRITORIO;
+    return haySitioParaSelectorFltk() ? Dialogo::SELECTOR : Dialogo::NINGUNO;
+}
+
 }  // namespace
 
 bool DialogoFichero::ejecutar()
@@ -98,9 +119,18 @@ bool DialogoFichero::ejecutar()
     const std::string carpeta = carpetaInicial();
     const std::string propuesto = nombrePropuesto();
     std::string elegido;
-    const bool hay = hayDialogoDelEscritorio()
-                         ? elegirEnEscritorio(guardar, filtroNativo(filtros), carpeta, propuesto, elegido)
-                         : elegirEnSelectorFltk(guardar, filtroSelector(filtros), carpeta, propuesto, elegido);
+    bool hay = false;
+    switch (dialogoQueCabe()) {
+    case Dialogo::ESCRITORIO:
+        hay = elegirEnEscritorio(guardar, filtroNativo(filtros), carpeta, propuesto, elegido);
+        break;
+    case Dialogo::SELECTOR:
+        hay = elegirEnSelectorFltk(guardar, filtroSelector(filtros), carpeta, propuesto, elegido);
+        break;
+    case Dialogo::NINGUNO:
+        mostrarFallo(MENSAJE_SIN_SITIO);
+        return false;
+    }
     if (!hay || elegido.empty()) return false;
     tomarElegido(elegido);
     return true;

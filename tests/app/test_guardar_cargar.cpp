@@ -103,6 +103,34 @@ TEST_F(GuardarCargar, SavesTheConnect4ExampleByteForByte)
         << "no temporary file is left behind, and the one a killed save left is gone";
 }
 
+TEST_F(GuardarCargar, AFolderWhereNothingCouldBeSavedOrLoadedIsNotWhereTheNextDialogOpens)
+{
+    empezar(f, f.Conecta41, f.Bajo1);
+    guardarComo(f, dir / "bien.jt2");
+    ASSERT_EQ(leerBytes(dir / "bien.jt2").size(), 8u);
+    // A save where no file can be made, a load of what is no match, a load of
+    // what cannot be read: each told, and the next dialog opens where the
+    // last good file was.
+    const struct {
+        ElementoMenu VentanaPrueba::*orden;
+        const char* elegido;
+    } casos[] = {{&VentanaPrueba::GuardarComo1, "/proc/partida.jt2"},
+                 {&VentanaPrueba::Cargar1, "/proc/cpuinfo"},
+                 {&VentanaPrueba::Cargar1, "/proc/no-existe.jt2"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.elegido);
+        simulacion::reiniciar();
+        simulacion::responderDialogo(c.elegido);
+        simulacion::pulsarMenu(f.*c.orden);
+        ASSERT_EQ(simulacion::sucesos().size(), 2u);
+        EXPECT_EQ(simulacion::sucesos()[1].tipo, Suceso::Tipo::FALLO);
+        for (ElementoMenu* orden : {&f.GuardarComo1, &f.Cargar1}) {
+            simulacion::pulsarMenu(*orden);  // cancelled
+            EXPECT_EQ(simulacion::sucesos().back().carpeta, dir.camino().string());
+        }
+    }
+}
+
 TEST_F(GuardarCargar, SaveLoadAndSaveAgainGiveTheSameBytesAndPosition)
 {
     empezar(f, f.Conecta41, f.Bajo1);

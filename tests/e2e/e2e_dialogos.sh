@@ -7,9 +7,10 @@
 # the last file chosen proposing its name, which Return alone saves to again
 # (typed names replace it). A save into a missing folder is told in a message box
 # that lies wholly on the screen, centred on its window and a dialog of that
-# window for the window manager, and the next dialog opens in the nearest
-# folder that exists. Cargar opens a file without extension that exists under
-# the name chosen.
+# window for the window manager, and the next dialog opens where the one
+# before that save did. Cargar opens a file without extension that exists
+# under the name chosen, and proposes the match loaded last: Return alone
+# loads it again.
 # Usage: e2e_dialogos.sh <build dir> [<cerrar_ventana program>]. Needs DISPLAY,
 # with a window manager.
 set -euo pipefail
@@ -92,8 +93,10 @@ for de in escritorio fltk; do
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fallo "el mensaje no está centrado en su ventana: $dx, $dy"
     dialogo_de "$M" "$W" "el mensaje"
     aceptar "$M"
+    # A folder where nothing could be saved does not become the dialogs'
+    # folder: the next one opens where the one before the failed save did.
     guardar_como "$W" "siete"
-    esperar_fichero "$d/siete.jt2" 24   # in the nearest folder that exists
+    esperar_fichero "$HOME/siete.jt2" 24
   fi
 
   # Cargar a file without extension that exists as chosen: it opens as it is, ".jt2" is not added.
@@ -107,6 +110,45 @@ for de in escritorio fltk; do
   esperar "el mensaje tras cargar sin-extension" 15 hay_mensaje
   aceptar "$(mensaje | head -n1)"
   [ "$(tablero "$W" | tail -n1)" = "......AB" ] || fallo "sin-extension no se cargó:
+$(tablero "$W")"
+
+  # Cargar proposes the match loaded last, in its folder: Return alone loads
+  # it again, not alfa.jt2, the first match of that folder.
+  partida_guardada "$d/lejos/alfa.jt2" 1 1
+  partida_guardada "$d/lejos/beta.jt2" 1 1
+  partida_guardada "$d/lejos/zeta.jt2" 1 1 3 0 5 0
+  teclas "$W" alt+p c c Return
+  esperar "el diálogo Abrir" 10 hay_dialogo "Abrir"
+  D=$(dialogo "Abrir")
+  # The name proposed is selected: GTK's field for a typed path opens
+  # holding it, and a path typed goes in before it; Ctrl+A first, as GTK's
+  # own selection of a file asks of a person.
+  if [ "$de" = escritorio ]; then teclas "$D" ctrl+l ctrl+a; else teclas "$D" ctrl+a; fi
+  escribir_en "$D" "$d/lejos/zeta.jt2"
+  esperar "el cierre del diálogo Abrir" 10 no_hay_dialogo "Abrir"
+  esperar "el mensaje tras cargar zeta.jt2" 15 hay_mensaje
+  aceptar "$(mensaje | head -n1)"
+  [ "$(tablero "$W" | tail -n1)" = "...A.B.." ] || fallo "zeta.jt2 no se cargó:
+$(tablero "$W")"
+  conecta4_aleatorio "$W"
+  esperar "el tablero vacío" 10 tiene_fichas "$W" 0 0
+  teclas "$W" alt+p c c Return
+  esperar "el diálogo Abrir" 10 hay_dialogo "Abrir"
+  D=$(dialogo "Abrir")
+  comprobar_dialogo "$D"
+  # Return until the dialog goes: one that comes before it has the focus is lost.
+  r=1
+  for intento in 1 2 3; do
+    enfocar "$D" Return
+    xdotool key Return
+    r=0
+    hasta 5 no_hay_dialogo "Abrir" || r=$?
+    [ "$r" -eq 1 ] || break
+  done
+  no_llego "$r" "el cierre del diálogo Abrir con Return" 15
+  esperar "el mensaje tras cargar lo propuesto" 15 hay_mensaje
+  aceptar "$(mensaje | head -n1)"
+  [ "$(tablero "$W" | tail -n1)" = "...A.B.." ] || fallo "Cargar no propuso zeta.jt2:
 $(tablero "$W")"
 
   terminar teclas "$W" alt+s

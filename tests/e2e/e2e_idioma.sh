@@ -3,7 +3,9 @@
 # desktop's dialog (GTK) is Spanish whatever the desktop's language where
 # GTK's Spanish catalogue is installed: under C.UTF-8, without any locale,
 # and, where the system can make them (localedef), under en_US.UTF-8 and
-# es_ES.UTF-8. Where the catalogue is missing (hidden in a mount namespace of
+# es_ES.UTF-8; also where the folder the Spanish locale is made in cannot be
+# under TMPDIR (missing, read-only, full, or a path holding a colon). Where
+# the catalogue is missing (hidden in a mount namespace of
 # the test's own), the dialog is wholly English under C.UTF-8, the program's
 # title and check box included; only the filter keeps the program's text.
 # The fallback chooser shows its "Mostrar:" whole.
@@ -96,6 +98,51 @@ else
   echo "idioma: sin localedef ni los datos de en_US y es_ES (paquete locales) no se prueban esos idiomas"
 fi
 export LANG=C.UTF-8
+
+# ---- where the Spanish locale's private folder cannot be made ----
+# Without the system's Spanish locale the program makes one in a folder of
+# its own under TMPDIR; where that cannot be, it makes it under
+# XDG_RUNTIME_DIR or /tmp, and never hands the C library a path with a colon
+# (LOCPATH reads one as two folders).
+if LOCPATH= LC_ALL=es_ES.UTF-8 locale 2>&1 | grep -q 'Cannot set'; then
+  mkdir -p "$tmp/con:dos"
+  for entorno in "TMPDIR=/nonexistent" "TMPDIR=$tmp/con:dos"; do
+    dialogo_guardar "Guardar como" LANG=C.UTF-8 "$entorno"
+    en_espanol "$entorno"
+    cerrar_dialogo "Guardar como"
+    [ -z "$(ls -A "$tmp/con:dos")" ] || fallo "$entorno: quedó algo en $tmp/con:dos"
+  done
+  unset TMPDIR
+  if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
+    # A tmpfs mounted read-only, and one with no room left (its blocks and
+    # inodes used up), in a mount namespace of the program's own.
+    mkdir -p "$tmp/solo-lectura" "$tmp/lleno"
+    declare -A montajes=(
+      [solo-lectura]="mount -t tmpfs -o ro,size=1m tablexo '$tmp/solo-lectura'"
+      [lleno]="mount -t tmpfs -o size=64k,nr_inodes=8 tablexo '$tmp/lleno' &&
+               { dd if=/dev/zero of='$tmp/lleno/relleno' bs=4k 2>/dev/null || true; } &&
+               for i in 1 2 3 4 5 6 7 8 9; do touch '$tmp/lleno/'\$i 2>/dev/null || break; done &&
+               ! mkdir '$tmp/lleno/x' 2>/dev/null"
+    )
+    for caso in solo-lectura lleno; do
+      TMPDIR=$tmp/$caso LANG=C.UTF-8 lanzar unshare -m bash -c "${montajes[$caso]} && exec '$prog'"
+      esperar "la ventana principal ($caso)" 15 hay_ventana_principal
+      W=$(ventanas | head -n1)
+      conecta4_aleatorio "$W"
+      teclas "$W" alt+p c Return
+      esperar "el diálogo «Guardar como» ($caso)" 10 hay_dialogo "Guardar como"
+      D=$(dialogo "Guardar como")
+      sleep 1.5
+      texto=$(texto_de "$D")
+      en_espanol "TMPDIR en un tmpfs $caso"
+      cerrar_dialogo "Guardar como"
+    done
+  else
+    echo "idioma: sin ser root o sin unshare no se prueban TMPDIR de solo lectura ni lleno"
+  fi
+else
+  echo "idioma: el sistema tiene es_ES.UTF-8: no hace falta carpeta propia y no se prueba dónde se hace"
+fi
 
 # ---- without GTK's Spanish: wholly English ----
 if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# FLTK's chooser, the program's fallback, at factors 1 and 2 on a display of
-# its own. It opens centred over its window, a dialog of it for the window
+# FLTK's chooser, the program's fallback, at factors 1, 2 and 3 on a display
+# of its own: forced at factor 1, where the desktop's dialog would show, and
+# the program's own choice at 2 and 3, where the desktop's dialog (GTK 2)
+# would keep its icons, check boxes and scroll bars at factor 1. It opens centred over its window, a dialog of it for the window
 # manager. A line tells the folder it shows, a long path by its end; its name
 # field never shows the folder's path: it is empty at first, then holds the
 # name chosen last, which Return alone takes. Its box for a new folder's name
 # and its box for the favourite folders open centred over it, and at factor 2
-# are twice as large as at factor 1, measured in the same run, as the chooser,
-# the icon of its button for a new folder, the arrow of its filter's list and
-# the scroll bar of its list of files are; the list that filter opens is twice
-# as high. A new folder is made and the chooser goes into it, with the
+# are n times as large as at factor 1, measured in the same run, as the
+# chooser, the icon of its button for a new folder, the arrow of its filter's
+# list, the scroll bar of its list of files and the strip of the clickable
+# path above its name field are; the list that filter opens is n times as
+# high, and the lines of the favourites' triangle n times as wide. A new folder is made and the chooser goes into it, with the
 # keyboard back in the name field; a name that cannot be made a folder is
 # told in a message box.
 # Usage: e2e_selector_a_escala.sh <build dir>. Starts its own display; needs
@@ -20,7 +23,6 @@ build=$1
 command -v tesseract >/dev/null || fallo "falta tesseract (tesseract-ocr, tesseract-ocr-spa)"
 pantalla_propia 3840x2160
 instalar
-export TABLEXO_DIALOGO_FLTK=1
 
 # se_lee <window> <word>: the window's text, read into texto, holds the word.
 se_lee() {
@@ -74,6 +76,25 @@ barra_de_la_lista() {
   xwd -root -silent | pixeles recorte $((x + 400 * n)) $((y + 195 * n)) $((78 * n)) $((10 * n)) | pixeles contenido 10
 }
 
+# ruta_pulsable: "width height" of what is drawn on the rows from 318 to 334
+# at factor 1, above the text of the name field (from 115 to 480, the strip
+# of its clickable path from 325 to 335), on its right, where the strip has
+# no buttons: the strip.
+ruta_pulsable() {
+  local x y _
+  read -r x y _ < <(geometria "$D")
+  xwd -root -silent | pixeles recorte $((x + 400 * n)) $((y + 318 * n)) $((70 * n)) $((16 * n)) | pixeles contenido 10
+}
+
+# triangulo_de_favoritos: how many pixels are darker than the chooser's face
+# at the right end of the favourites' button (from 290 to 445, 10 to 35 at
+# factor 1; its frame left out): the dark line of its triangle.
+triangulo_de_favoritos() {
+  local x y _
+  read -r x y _ < <(geometria "$D")
+  xwd -root -silent | pixeles recorte $((x + 420 * n)) $((y + 13 * n)) $((22 * n)) $((19 * n)) | pixeles oscuros 220 | wc -l
+}
+
 # A menu of the program is open: a window of its own, without a frame; its
 # size in menu_abierto.
 hay_menu_abierto() {
@@ -104,11 +125,15 @@ carpeta_nueva() {
   C=$(dialogo "Carpeta nueva")
 }
 
+es_de_gtk() { xprop -id "$1" WM_WINDOW_ROLE | grep -q GtkFileChooserDialog; }
+
 declare -A tamano
 alto_del_filtro=()
-en_letras=(cero uno dos)
-for n in 1 2; do
+oscuros_del_triangulo=()
+en_letras=(cero uno dos tres)
+for n in 1 2 3; do
   contexto="factor $n"
+  if [ "$n" -eq 1 ]; then export TABLEXO_DIALOGO_FLTK=1; else unset TABLEXO_DIALOGO_FLTK; fi
   arrancar --escala=$n
   # More matches than the list of files shows at once: it has a scroll bar.
   for i in $(seq 30); do : >"$tmp/trabajo/partida-$i.jt2"; done
@@ -117,6 +142,7 @@ for n in 1 2; do
   esperar "el tamaño de Conecta 4" 10 tamano_es "$W" "$((400 * n)) $((375 * n))"
 
   abrir_guardar
+  ! es_de_gtk "$D" || fallo "se abrió el diálogo del escritorio"
   esperar "el selector sobre su ventana" 10 centrada_sobre "$D" "$W"
   dialogo_de "$D" "$W" "el selector"
   tamano[selector@$n]=$(geometria "$D" | cut -d' ' -f3-)
@@ -124,6 +150,8 @@ for n in 1 2; do
   tamano[icono@$n]=$(icono_carpeta_nueva)
   tamano[flecha@$n]=$(flecha_del_filtro)
   tamano[barra@$n]=$(barra_de_la_lista)
+  tamano[ruta@$n]=$(ruta_pulsable)
+  oscuros_del_triangulo[n]=$(triangulo_de_favoritos)
   esperar "la línea de la carpeta" 10 linea_dice "trabajo"
   dice "$linea" "Carpeta:" || fallo "la línea de la carpeta dice: $linea"
   ! dice "$(nombre_del_selector)" "trabajo" || fallo "el nombre muestra la carpeta: $(nombre_del_selector)"
@@ -187,19 +215,27 @@ for n in 1 2; do
   terminar cerrar_con_el_gestor "$W"
 done
 
-# Twice as large at factor 2, within a few pixels: the boxes, the icon of
-# the button for a new folder, the arrow of the filter's list and the scroll
-# bar of the list of files; the list the filter opens twice as high (its
-# width is the filter's).
+# n times as large at factor n, within a few pixels: the boxes, the icon of
+# the button for a new folder, the arrow of the filter's list, the scroll bar
+# of the list of files and the strip of the clickable path; the list the
+# filter opens n times as high (its width is the filter's). The triangle's
+# dark line n times as long and n times as wide: n * n times as many pixels,
+# give or take what its ends and its corner add.
 contexto=""
-for caja in selector carpeta favoritos icono flecha barra; do
-  read -r a1 h1 <<<"${tamano[$caja@1]}"
-  read -r a2 h2 <<<"${tamano[$caja@2]}"
-  da=$((a2 - 2 * a1)) dh=$((h2 - 2 * h1))
-  [ "${da#-}" -le 3 ] && [ "${dh#-}" -le 3 ] ||
-    fallo "$caja mide $a1 x $h1 a factor 1 y $a2 x $h2 a factor 2"
+for n in 2 3; do
+  margen=$((n + 1))
+  for caja in selector carpeta favoritos icono flecha barra ruta; do
+    read -r a1 h1 <<<"${tamano[$caja@1]}"
+    read -r an hn <<<"${tamano[$caja@$n]}"
+    da=$((an - n * a1)) dh=$((hn - n * h1))
+    [ "${da#-}" -le "$margen" ] && [ "${dh#-}" -le "$margen" ] ||
+      fallo "$caja mide $a1 x $h1 a factor 1 y $an x $hn a factor $n"
+  done
+  dh=$((alto_del_filtro[n] - n * alto_del_filtro[1]))
+  [ "${dh#-}" -le "$margen" ] ||
+    fallo "la lista del filtro mide ${alto_del_filtro[1]} de alto a factor 1 y ${alto_del_filtro[n]} a factor $n"
+  t1=${oscuros_del_triangulo[1]} tn=${oscuros_del_triangulo[n]}
+  [ "$t1" -gt 0 ] && [ $((4 * tn)) -ge $((3 * n * n * t1)) ] && [ $((2 * tn)) -le $((3 * n * n * t1)) ] ||
+    fallo "el triángulo de los favoritos tiene $t1 píxeles oscuros a factor 1 y $tn a factor $n"
 done
-dh=$((alto_del_filtro[2] - 2 * alto_del_filtro[1]))
-[ "${dh#-}" -le 3 ] ||
-  fallo "la lista del filtro mide ${alto_del_filtro[1]} de alto a factor 1 y ${alto_del_filtro[2]} a factor 2"
 echo "e2e selector a escala: bien"

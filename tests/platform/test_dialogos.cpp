@@ -91,4 +91,38 @@ TEST(Dialogos, EveryDialogOpensInTheFolderOfTheLastFileChosenOrTheNearestThatExi
     EXPECT_EQ(ultimoDialogo().carpeta, (dir / "a").string());
 }
 
+TEST(Dialogos, AFileThatCouldNotBeSavedOrLoadedLeavesTheFolderWhereItWas)
+{
+    CarpetaTemporal dir;
+    fs::create_directories(dir / "bien");
+    simulacion::reiniciar();
+    const auto guardar = dialogo(Modo::GUARDAR);
+    const auto abrir = dialogo(Modo::ABRIR);
+    for (const auto& d : {guardar.get(), abrir.get()}) {
+        SCOPED_TRACE(d == guardar.get() ? "guardar" : "abrir");
+        ASSERT_TRUE(elegir(*guardar, dir / "bien/p"));
+        ASSERT_TRUE(elegir(*d, "/proc/p.jt2"));
+        d->noSirvio("/proc/otra.jt2");  // not its last choice: nothing
+        EXPECT_FALSE(abrir->ejecutar());
+        EXPECT_EQ(ultimoDialogo().carpeta, "/proc");
+        d->noSirvio("/proc/p.jt2");
+        EXPECT_FALSE(abrir->ejecutar());
+        EXPECT_EQ(ultimoDialogo().carpeta, (dir / "bien").string());
+        EXPECT_FALSE(guardar->ejecutar());
+        EXPECT_EQ(ultimoDialogo().carpeta, (dir / "bien").string());
+    }
+
+    // Another dialog has chosen since: a later failure of the first choice
+    // (a plain save again) leaves the folder of that other choice.
+    ASSERT_TRUE(elegir(*guardar, "/proc/q.jt2"));
+    ASSERT_TRUE(elegir(*abrir, dir / "bien/p.jt2"));
+    guardar->noSirvio("/proc/q.jt2");
+    EXPECT_FALSE(abrir->ejecutar());
+    EXPECT_EQ(ultimoDialogo().carpeta, (dir / "bien").string());
+    ASSERT_TRUE(elegir(*guardar, "/proc/q.jt2"));
+    abrir->noSirvio(dir.camino().string() + "/bien/p.jt2");
+    EXPECT_FALSE(abrir->ejecutar());
+    EXPECT_EQ(ultimoDialogo().carpeta, "/proc");
+}
+
 }  // namespace

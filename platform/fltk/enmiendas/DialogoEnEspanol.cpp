@@ -65,17 +65,29 @@ private:
     std::optional<std::string> antes_;
 };
 
-// The messages' part of the locale, Spanish by name; false when neither the
-// system's Spanish locale nor the C.UTF-8 data can be loaded.
-bool mensajesEnEspanol()
+// The C.UTF-8 data loaded as the Spanish messages' locale through a private
+// folder made in lugar; false when the folder, its link or the loading fails
+// there (a place missing, full or read-only).
+bool mensajesEnEspanolDesde(const std::string& lugar)
 {
-    if (std::setlocale(LC_MESSAGES, LOCALE_ESPANOL)) return true;
-    if (!esCarpeta(DATOS_C_UTF8)) return false;
-    CarpetaDeEnlaces carpeta;
+    CarpetaDeEnlaces carpeta(lugar);
     if (!carpeta.enlazar(LOCALE_ESPANOL, DATOS_C_UTF8)) return false;
     const LocpathDevuelto devuelto;
     setenv("LOCPATH", carpeta.ruta().c_str(), 1);  // read when the locale loads, and only then
     return std::setlocale(LC_MESSAGES, LOCALE_ESPANOL) != nullptr;
+}
+
+// The messages' part of the locale, Spanish by name; false when neither the
+// system's Spanish locale nor the C.UTF-8 data can be loaded, the latter from
+// any of the places a private folder may be made in.
+bool mensajesEnEspanol()
+{
+    if (std::setlocale(LC_MESSAGES, LOCALE_ESPANOL)) return true;
+    if (!esCarpeta(DATOS_C_UTF8)) return false;
+    for (const std::string& lugar : lugaresDeCarpetasPropias()) {
+        if (mensajesEnEspanolDesde(lugar)) return true;
+    }
+    return false;
 }
 
 bool enEspanol = false;

@@ -61,6 +61,15 @@ public:
         Fl_Xlib_Graphics_Driver::polygon(x0, y0, x1, y1, x2, y2);
     }
 
+    using Fl_Xlib_Graphics_Driver::line;
+    void line(int x0, int y0, int x1, int y1) override
+    {
+        if (!trazarSustituido({x0, y0, x1, y1, x1, y1})) Fl_Xlib_Graphics_Driver::line(x0, y0, x1, y1);
+    }
+    void line(int x0, int y0, int x1, int y1, int x2, int y2) override
+    {
+        if (!trazarSustituido({x0, y0, x1, y1, x2, y2})) Fl_Xlib_Graphics_Driver::line(x0, y0, x1, y1, x2, y2);
+    }
     void push_clip(int x, int y, int w, int h) override
     {
         if (!sustituyendo) {
@@ -74,6 +83,17 @@ public:
     Fl_Graphics_Driver* deFltk = nullptr;
 
 private:
+    // Whether a sustituto has drawn q instead of FLTK.
+    bool trazarSustituido(const Quebrada& q)
+    {
+        if (sustituyendo) return false;
+        sustituyendo = true;
+        const auto& lista = sustitutos();
+        const bool hecho = std::any_of(lista.begin(), lista.end(), [&q](SustitutoDeDibujo* s) { return s->trazar(q); });
+        sustituyendo = false;
+        return hecho;
+    }
+
     bool sustituyendo = false;  // what a sustituto draws goes to the display as it is
 };
 
@@ -114,4 +134,6 @@ SustitutoDeDibujo::~SustitutoDeDibujo()
     lista.erase(std::remove(lista.begin(), lista.end(), this), lista.end());
 }
 
+bool SustitutoDeDibujo::rellenar(const Triangulo&) { return false; }
+bool SustitutoDeDibujo::trazar(const Quebrada&) { return false; }
 void SustitutoDeDibujo::recortar(int&, int&, int&, int&) {}

@@ -17,7 +17,9 @@
 // and sized as many times larger as the program's windows (escalaPantalla);
 // their texts already take FLTK's normal size, which the application sets
 // for the factor; its filter's arrow and the list it opens are drawn at the
-// factor (DesplegableAEscala). Its box for a new folder's name is the
+// factor (DesplegableAEscala), and so are the triangle of its favourites'
+// button (BotonDeMenuAEscala) and the strip of the clickable path above its
+// name field (RutaPulsableAEscala). Its box for a new folder's name is the
 // program's own (CarpetaNuevaEnSelector).
 
 #include "platform/fltk/enmiendas/SelectorEnmendado.h"
@@ -35,11 +37,13 @@
 #include "ficheros/Rutas.h"
 #include "platform/Pantalla.h"
 #include "platform/fltk/TextosDeCajas.h"
+#include "platform/fltk/enmiendas/BotonDeMenuAEscala.h"
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 #include "platform/fltk/enmiendas/CarpetaEnSelector.h"
 #include "platform/fltk/enmiendas/CarpetaNuevaEnSelector.h"
 #include "platform/fltk/enmiendas/DesplegableAEscala.h"
 #include "platform/fltk/enmiendas/IconosDelSelectorAEscala.h"
+#include "platform/fltk/enmiendas/RutaPulsableAEscala.h"
 #include "platform/fltk/enmiendas/SitioALasEtiquetas.h"
 #include "platform/fltk/x11/VentanaDeDialogoX11.h"
 
@@ -237,8 +241,10 @@ bool elegirEnSelectorFltk(bool guardar, const std::string& patrones, const std::
     const int n = escalaPantalla();
     Fl_Window* ventana = dialogo.newButton->window();
     if (n > 1 && ventana) ampliar(ventana, n);
+    ponerRutaPulsableAEscala(ventana ? buscarDentro<Fl_File_Input>(ventana) : nullptr);
     ponerIconosDelSelectorAEscala(dialogo);
     DesplegableAEscala filtro(ventana ? buscarDentro<Fl_Choice>(ventana) : nullptr);
+    const BotonDeMenuAEscala favoritos(ventana ? buscarDentro<Fl_Menu_Button>(ventana) : nullptr);
     pedirCarpetaNuevaEnCajaPropia(dialogo);
     mostrarSelector(dialogo, dueno);
     SelectorEnmendado s{&dialogo, ventanaDe(titulo)};
