@@ -18,7 +18,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Escala.h"
 #include "platform/Pantalla.h"
-#include "platform/TextoMostrable.h"
+#include "ficheros/TextoMostrable.h"
 #include "views/ImagenesJuegos.h"
 
 namespace {

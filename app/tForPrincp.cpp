@@ -12,7 +12,7 @@
 #include "ficheros/Lectura.h"
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
-#include "platform/TextoMostrable.h"
+#include "ficheros/TextoMostrable.h"
 #include "support/Uerrores.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ficheros/TextoMostrable.h"
+
 namespace {
 
 // How a place is named in the error message: its absolute, tidy path.
@@ -45,10 +47,10 @@ std::string rutaEn(const std::string& lugar, const std::string& fichero)
 
 std::string mensajeImagenNoCargada(const std::string& fichero, const std::vector<std::string>& lugares)
 {
-    std::string m = "No se ha podido cargar la imagen \"" + fichero + "\". Se ha buscado en:";
+    std::string m = "No se ha podido cargar la imagen \"" + nombreMostrable(fichero) + "\". Se ha buscado en:";
     for (const std::string& lugar : lugares) {
         const std::string ruta = rutaEn(lugar, fichero);
-        m += "\n  " + rutaLegible(ruta) + " (" + motivoNoCargada(ruta) + ")";
+        m += "\n  " + nombreMostrable(rutaLegible(ruta)) + " (" + motivoNoCargada(ruta) + ")";
     }
     return m;
 }

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/TextoMostrable.h"
+#include "ficheros/TextoMostrable.h"
 
 namespace {
 

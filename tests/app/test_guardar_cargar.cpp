@@ -21,7 +21,7 @@
 #include "ficheros/Causas.h"
 #include "app/Upartidaguardada.h"
 #include "platform/Aplicacion.h"
-#include "platform/TextoMostrable.h"
+#include "ficheros/TextoMostrable.h"
 #include "tests/app/PruebaVentana.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "ficheros/ImagenBMP.h"
 #include "ficheros/LugaresImagenes.h"
+#include "ficheros/TextoMostrable.h"
 #include "tests/comun/Ficheros.h"
 
 namespace fs = std::filesystem;
@@ -57,12 +59,25 @@ TEST(MensajeImagenNoCargada, SaysWhatEachPlaceHolds)
         const std::string m = mensajeImagenNoCargada(f, lugares);
         EXPECT_EQ(m.rfind("No se ha podido cargar la imagen \"" + f + "\". Se ha buscado en:", 0), 0u) << m;
         for (const fs::path& lugar : {trabajo, bin, datos})
-            EXPECT_NE(m.find("\n  " + (lugar / f).string() + " " + c.motivo), std::string::npos) << m;
+            EXPECT_NE(m.find("\n  " + nombreMostrable((lugar / f).string()) + " " + c.motivo), std::string::npos) << m;
         for (const std::string& lugar : lugares) EXPECT_EQ(cargarImagen(rutaEn(lugar, f)), nullptr) << c.motivo;
         for (const fs::path& lugar : {trabajo, bin, datos}) fs::remove(lugar / f);
     }
     alarm(0);
     fs::current_path(anterior);
+}
+
+// The places are the person's folders, whatever their names hold: each is
+// named on a line of its own, its controls escaped.
+TEST(MensajeImagenNoCargada, NamesEachPlaceOnItsLineWhateverItsNameHolds)
+{
+    const CarpetaTemporal raiz;
+    const fs::path rara = raiz / "una\nlínea\x1b[31m";
+    fs::create_directories(rara);
+    const std::string m = mensajeImagenNoCargada("fichaA.bmp", {rara.string()});
+    EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 1) << m;
+    EXPECT_EQ(m.find('\x1b'), std::string::npos) << m;
+    EXPECT_NE(m.find("una\\nl"), std::string::npos) << m;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextoMostrable.h"
+#include "ficheros/TextoMostrable.h"
 #include "platform/fltk/enmiendas/AnchoDeTextoLargo.h"
 
 namespace {

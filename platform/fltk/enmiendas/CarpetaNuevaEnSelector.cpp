@@ -24,6 +24,7 @@
 #include "platform/Aplicacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Pantalla.h"
+#include "ficheros/TextoMostrable.h"
 #include "platform/fltk/TextosDeCajas.h"
 #include "platform/fltk/enmiendas/CajaSobreSuVentana.h"
 
@@ -85,7 +86,7 @@ void alPulsarCarpetaNueva(Fl_Widget* boton, void* datos)
     if (!pedirNombre(boton->window(), nombre)) return;
     const std::string ruta = resolverNombre(nombre, selector.directory() ? selector.directory() : "/");
     if (const int error = crearCarpeta(ruta)) {
-        mostrarFallo("No se ha podido crear la carpeta «" + ruta + "»: " + causa(error) + ".");
+        mostrarFallo("No se ha podido crear la carpeta «" + nombreMostrable(ruta) + "»: " + causa(error) + ".");
         return;
     }
     selector.directory(ruta.c_str());

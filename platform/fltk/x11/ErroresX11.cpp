@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/TextoMostrable.h"
+#include "ficheros/TextoMostrable.h"
 
 namespace {
 

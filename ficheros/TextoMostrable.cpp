@@ -1,4 +1,4 @@
-#include "platform/TextoMostrable.h"
+#include "ficheros/TextoMostrable.h"
 
 #include <cstdio>
 #include <string>

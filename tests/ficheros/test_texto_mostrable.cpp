@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/TextoMostrable.h"
+#include "ficheros/TextoMostrable.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef PLATFORM_TEXTOMOSTRABLE_H
-#define PLATFORM_TEXTOMOSTRABLE_H
+#ifndef FICHEROS_TEXTOMOSTRABLE_H
+#define FICHEROS_TEXTOMOSTRABLE_H
 
 // A value from outside (an option, a variable of the environment, a file's
 // name) as it can be echoed to the person in a sentence of the program.
