@@ -4,6 +4,8 @@
 // While one of these lives, the desktop's file dialog that GTK makes stands
 // for dueno (WM_TRANSIENT_FOR) from before it is first shown, so that the
 // window manager opens it over dueno, as the program's own boxes are.
+#include "platform/fltk/enmiendas/GanchoDeGtk.h"
+
 class Fl_Window;
 
 class DialogoGtkSobreSuVentana {
@@ -14,9 +16,8 @@ public:
     DialogoGtkSobreSuVentana& operator=(const DialogoGtkSobreSuVentana&) = delete;
 
 private:
-    unsigned long ventana = 0;  // dueno's X window
-    unsigned senal = 0;
-    unsigned long gancho = 0;
+    unsigned long ventana_ = 0;  // dueno's X window
+    AlHacerseVentanaGtk gancho_;
 };
 
 #endif

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/fltk/enmiendas/GanchoDeGtk.h"
+
 class FicheroPropuestoEnDialogoGtk {
 public:
     explicit FicheroPropuestoEnDialogoGtk(std::string ruta);
@@ -17,8 +19,7 @@ public:
 
 private:
     std::string ruta_;
-    unsigned senal = 0;
-    unsigned long gancho = 0;
+    AlHacerseVentanaGtk gancho_;
 };
 
 #endif
