@@ -4,71 +4,91 @@
 # that the windows are framed, minimised, moved between desktops and closed
 # as on a person's desktop.
 
-# abrir_pantalla <width>x<height> [<dots per inch>]: Xvfb on a free display
-# of that size, and openbox on it with its own default settings (four
-# desktops), whatever the person's are. Sets DISPLAY, XVFB_PID and WM_PID;
-# the caller stops both. A start that fails (a server that does not come,
-# a window manager that ends or does not answer) is told on standard error
-# with what they wrote, and tried again on a new display, three times in all:
-# what is tested runs on the display, not the starting of it.
-abrir_pantalla() {
-  local intento registro pantalla
-  registro=$(mktemp -d)
-  for intento in 1 2 3; do
-    XVFB_PID="" WM_PID=""
-    pantalla=$registro/pantalla
-    rm -f "$pantalla"
-    Xvfb -displayfd 3 -screen 0 "$1x24" ${2:+-dpi "$2"} -nolisten tcp 3>"$pantalla" >"$registro/xvfb" 2>&1 &
-    XVFB_PID=$!
-    if esperar_a 10 test -s "$pantalla"; then
-      export DISPLAY=":$(head -n1 "$pantalla")"
-      openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$registro/openbox" 2>&1 &
-      WM_PID=$!
-      if esperar_a 20 gestor_en_marcha; then
-        rm -rf "$registro"
-        return 0
-      fi
-      echo "openbox no ha arrancado en $DISPLAY (intento $intento de 3)$(corre "$WM_PID" || echo ', ha terminado'); escribió:" >&2
-      cat "$registro/openbox" >&2
-    else
-      echo "Xvfb no ha arrancado (intento $intento de 3)" >&2
-    fi
-    echo "(Xvfb escribió:)" >&2
-    cat "$registro/xvfb" >&2
-    kill "$WM_PID" "$XVFB_PID" 2>/dev/null || true
-    wait "$WM_PID" "$XVFB_PID" 2>/dev/null || true
-  done
-  rm -rf "$registro"
-  return 1
+source "$(dirname "${BASH_SOURCE[0]}")/procesos.sh"
+
+# servidor_x <folder> <server> [<its arguments...>]: starts that X server on a
+# display it chooses itself (-displayfd), what it writes kept in
+# <folder>/servidor; sets SERVIDOR_PID, and DISPLAY once the server names its
+# display. 1 when it has named none in 20 s, or has ended first: the caller
+# stops it and tells what it wrote.
+servidor_x() {
+  local carpeta=$1
+  shift
+  rm -f "$carpeta/pantalla"
+  "$@" -displayfd 3 3>"$carpeta/pantalla" >"$carpeta/servidor" 2>&1 &
+  SERVIDOR_PID=$!
+  esperar_a 20 pantalla_nombrada "$carpeta/pantalla" || return 1
+  export DISPLAY=":$(head -n1 "$carpeta/pantalla")"
 }
+pantalla_nombrada() { [ -s "$1" ] || { corre "$SERVIDOR_PID" && return 1; return 2; }; }
+
+# xvfb <folder> <width>x<height> [<dots per inch>]: servidor_x with Xvfb, one
+# screen of that size.
+xvfb() { servidor_x "$1" Xvfb -screen 0 "$2x24" ${3:+-dpi "$3"} -nolisten tcp; }
+
+# abrir_pantalla <start> [<arguments...>]: a server started by <start> (xvfb,
+# or another command that starts one through servidor_x), given a folder for
+# what it writes and the arguments, and openbox on its display with its own
+# default settings (four desktops), whatever the person's are. Sets DISPLAY,
+# SERVIDOR_PID and WM_PID; cerrar_pantalla stops both, and belongs in the
+# caller's exit trap, which an interruption (INT, TERM, HUP) during the start
+# runs too, so that nothing of the start is left behind.
+# A start that fails (a server that does not come, a window manager that ends
+# or does not answer) is told on standard error with what they wrote, and
+# tried again on a new display, three times in all: what is tested runs on the
+# display, not the starting of it.
+abrir_pantalla() {
+  local inicio=$1 intento senales r=1
+  shift
+  senales=$(trap -p INT TERM HUP)
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+  REGISTRO_PANTALLA=$(mktemp -d)
+  for intento in 1 2 3; do
+    SERVIDOR_PID="" WM_PID=""
+    if "$inicio" "$REGISTRO_PANTALLA" "$@"; then
+      openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$REGISTRO_PANTALLA/openbox" 2>&1 &
+      WM_PID=$!
+      esperar_a 20 gestor_en_marcha && { r=0; break; }
+      echo "openbox no ha arrancado en $DISPLAY (intento $intento de 3)$(corre "$WM_PID" || echo ', ha terminado'); escribió:" >&2
+      cat "$REGISTRO_PANTALLA/openbox" >&2
+    else
+      echo "$inicio: el servidor no ha arrancado (intento $intento de 3)" >&2
+    fi
+    echo "(el servidor escribió:)" >&2
+    cat "$REGISTRO_PANTALLA/servidor" >&2
+    parar_pantalla
+  done
+  rm -rf "$REGISTRO_PANTALLA"
+  REGISTRO_PANTALLA=""
+  trap - INT TERM HUP
+  eval "$senales"
+  return "$r"
+}
+REGISTRO_PANTALLA=""
+SERVIDOR_PID=""
+WM_PID=""
 
 # openbox answers for the display: it has said so on the root window; 2 once
 # it has ended.
 gestor_en_marcha() { corre "$WM_PID" || return 2; wmctrl -m >/dev/null 2>&1; }
 
-# corre <process id>: the process still runs (an ended child stays a zombie
-# until waited for, which kill -0 does not tell apart).
-corre() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/.*) //; s/ .*//' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
-
-# esperar_a <seconds> <command...>: polls the command every tenth of a second
-# until it succeeds, for that long at most; a status of 2 ends it at once.
-esperar_a() {
-  local veces=$(($1 * 10)) r
-  shift
-  while :; do
-    r=0
-    "$@" || r=$?
-    [ "$r" -ne 0 ] || return 0
-    [ "$r" -ne 2 ] && [ "$veces" -gt 0 ] || return 1
-    veces=$((veces - 1))
-    sleep 0.1
-  done
+parar_pantalla() { # the window manager and the server, ended and waited for
+  kill $WM_PID $SERVIDOR_PID 2>/dev/null || true
+  wait $WM_PID $SERVIDOR_PID 2>/dev/null || true
+}
+# cerrar_pantalla: parar_pantalla, and the folder of a start that was
+# interrupted removed.
+cerrar_pantalla() {
+  parar_pantalla
+  [ -z "$REGISTRO_PANTALLA" ] || rm -rf "$REGISTRO_PANTALLA"
+  REGISTRO_PANTALLA=""
 }
 
 # start_xvfb: the display of a whole run of the tests, stopped when the
 # script exits.
 start_xvfb() {
-  XVFB_PID="" WM_PID=""
-  trap 'kill $WM_PID $XVFB_PID 2>/dev/null || true' EXIT
-  abrir_pantalla 1280x1024
+  trap cerrar_pantalla EXIT
+  abrir_pantalla xvfb 1280x1024
 }

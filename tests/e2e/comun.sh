@@ -45,21 +45,21 @@ fallo() {
 
 # ---- waiting ----
 
-# hasta <seconds> <command...>: polls the command every tenth of a second
-# until it succeeds (0); 1 once the time is up, 2 as soon as the program in
-# PID has ended (then waited for: its code in codigo).
+# hasta <seconds> <command...>: esperar_a the command (0 once it succeeds, 1
+# once the time is up), 2 as soon as the program in PID has ended (then
+# waited for: its code in codigo).
 hasta() {
-  # (microseconds; the clock's decimal sign follows the locale)
-  local fin=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+  local segundos=$1
   shift
-  until "$@"; do
-    if [ -n "$PID" ] && ! vivo; then
-      terminado
-      return 2
-    fi
-    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$fin" ] || return 1
-    sleep 0.1
-  done
+  esperar_a "$segundos" mientras_vive "$@"
+}
+mientras_vive() { # <command...>: its success; 2 once the program in PID has ended
+  "$@" && return 0
+  if [ -n "$PID" ] && ! vivo; then
+    terminado
+    return 2
+  fi
+  return 1
 }
 
 # esperar <what> <seconds> <command...>: hasta, failing the test with <what>
@@ -78,7 +78,6 @@ no_llego() { # <hasta's status> <what> <seconds>: the failure that status stands
   esac
 }
 
-no_corre() { ! corre "$1"; }
 vivo() { [ -n "$PID" ] && corre "$PID"; }   # the program in PID still runs
 
 # terminado [<seconds>]: waits (10 s at most) for the program in PID to end;
@@ -99,10 +98,8 @@ terminado() {
 # inch when they are given (Xft.dpi, as a desktop does for its scale); it and
 # openbox are stopped at exit.
 pantalla_propia() {
-  XVFB_PID=""
-  WM_PID=""
-  trap 'limpiar; kill $WM_PID $XVFB_PID 2>/dev/null || true' EXIT
-  abrir_pantalla "$@" || fallo "no se pudo abrir una pantalla con openbox"
+  trap 'limpiar; cerrar_pantalla' EXIT
+  abrir_pantalla xvfb "$@" || fallo "no se pudo abrir una pantalla con openbox"
   [ -n "${2:-}" ] || return 0
   # After the window manager: the server forgets its resources when its last
   # client leaves, as xrdb does.
@@ -177,7 +174,6 @@ marco() {
   IFS=, read -r izq der arr aba <<<"${extension:-0,0,0,0}"
   echo "$((x - izq)) $((y - arr))"
 }
-marco_es() { [ "$(marco "$1")" = "$2" ]; }
 
 # dentro_de_la_pantalla <window>: its frame lies wholly on the screen.
 dentro_de_la_pantalla() {
