@@ -33,6 +33,8 @@ bookworm) debian="Debian 12" ;;
 esac
 [ "$(id -u)" -eq 0 ] || { echo "$0: hay que ejecutarlo como root (debootstrap, chroot, mount)" >&2; exit 2; }
 repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$repo/scripts/xvfb.sh"     # corre, esperar_a, xvfb
+source "$repo/scripts/paquetes.sh" # paquetes_de, instalados
 cache=${TABLEXO_FRESH_CACHE:-/var/cache/tablexo-fresh}
 base=$cache/$version-minbase.tar
 # Seconds from run.sh's start to the window, installing and building included.
@@ -67,9 +69,7 @@ desmontar_dentro() { # unmounts them, the innermost first
   local m
   for m in $(montado_dentro "$1" | sort -r); do umount "$m"; done
 }
-# corre <process id>: it still runs (an ended child stays a zombie until
-# waited for, which kill -0 does not tell apart).
-corre() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/.*) //; s/ .*//' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
+sin_nuestros() { [ -z "$(nuestros)" ]; }
 limpiar() {
   local r=$? _
   trap - EXIT INT TERM
@@ -78,10 +78,10 @@ limpiar() {
   [ -n "$socket" ] && umount "$socket"
   # shellcheck disable=SC2046
   kill $(nuestros) 2>/dev/null
-  for _ in $(seq 25); do [ -z "$(nuestros)" ] && break; sleep 0.2; done
+  esperar_a 5 sin_nuestros
   # shellcheck disable=SC2046
   kill -KILL $(nuestros) 2>/dev/null
-  for _ in $(seq 25); do [ -z "$(nuestros)" ] && break; sleep 0.2; done
+  esperar_a 5 sin_nuestros
   wait 2>/dev/null
   [ -n "$parcial" ] && rm -f "$parcial" "$parcial.sha256"
   if [ -n "$trabajo" ]; then
@@ -229,11 +229,8 @@ fi
 cerrar=$trabajo/cerrar_ventana
 g++ -O1 -o "$cerrar" "$repo/tests/e2e/cerrar_ventana.cpp" -lX11
 
-f=$trabajo/pantalla
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$f" >"$trabajo/xvfb.log" 2>&1 &
-for _ in $(seq 100); do [ -s "$f" ] && break; sleep 0.1; done
-[ -s "$f" ] || { cat "$trabajo/xvfb.log" >&2; echo "FALLO: Xvfb no ha arrancado" >&2; exit 1; }
-n=$(head -n1 "$f")
+xvfb "$trabajo" 1280x1024 || { cat "$trabajo/servidor" >&2; echo "FALLO: Xvfb no ha arrancado" >&2; exit 1; }
+n=${DISPLAY#:}
 mkdir -m 1777 "$raiz/tmp/.X11-unix"
 touch "$raiz/tmp/.X11-unix/X$n"
 socket=$raiz/tmp/.X11-unix/X$n
@@ -254,54 +251,51 @@ en_raiz ./scripts/run.sh DISPLAY=":$n" </dev/null >"$registro" 2>&1 &
 hijo=$!
 tail -n +1 -f --pid="$hijo" "$registro" &
 cola=$!
+# ventana_a_la_vista: sets ventana to the program's window once it shows; 2
+# once the run command has ended.
 ventana=""
-until [ -n "$ventana" ]; do
-  if ! corre "$hijo"; then
-    r=0
-    wait "$hijo" || r=$?
-    hijo=""
-    wait "$cola" || true # the log's last lines
-    cola=""
-    if grep -q "no se puede abrir la pantalla" "$registro"; then
-      echo "FALLO: el programa no pudo abrir la pantalla siendo su único cliente (código $r)" >&2
-    else
-      echo "FALLO: ./scripts/run.sh terminó con $r sin mostrar la ventana" >&2
-    fi
-    exit 1
+ventana_a_la_vista() {
+  corre "$hijo" || return 2
+  [ "$(clientes)" -gt 0 ] || return 1
+  ventana=$(DISPLAY=":$n" xdotool search --onlyvisible --name '^Tablexo' 2>/dev/null | head -n1 || true)
+  [ -n "$ventana" ]
+}
+r=0
+esperar_a "$limite_ventana" ventana_a_la_vista || r=$?
+if [ "$r" -eq 2 ]; then
+  r=0
+  wait "$hijo" || r=$?
+  hijo=""
+  wait "$cola" || true # the log's last lines
+  cola=""
+  if grep -q "no se puede abrir la pantalla" "$registro"; then
+    echo "FALLO: el programa no pudo abrir la pantalla siendo su único cliente (código $r)" >&2
+  else
+    echo "FALLO: ./scripts/run.sh terminó con $r sin mostrar la ventana" >&2
   fi
-  [ "$(desde "$t")" -lt "$limite_ventana" ] ||
-    { echo "FALLO: la ventana no apareció en $limite_ventana s" >&2; exit 1; }
-  if [ "$(clientes)" -gt 0 ]; then
-    ventana=$(DISPLAY=":$n" xdotool search --onlyvisible --name '^Tablexo' 2>/dev/null | head -n1 || true)
-  fi
-  [ -n "$ventana" ] || sleep 0.5
-done
+  exit 1
+fi
+[ "$r" -eq 0 ] || { echo "FALLO: la ventana no apareció en $limite_ventana s" >&2; exit 1; }
 a_la_ventana=$(desde "$t")
 echo "== the window $ventana showed after $a_la_ventana s; closing it through its close box"
 DISPLAY=":$n" "$cerrar" "$ventana"
-r=""
-for _ in $(seq $((limite_cierre * 10))); do
-  corre "$hijo" || { r=0; wait "$hijo" || r=$?; hijo=""; break; }
-  sleep 0.1
-done
-[ -n "$r" ] || { echo "FALLO: el programa sigue abierto $limite_cierre s después de pedirle el cierre" >&2; exit 1; }
+esperar_a "$limite_cierre" no_corre "$hijo" ||
+  { echo "FALLO: el programa sigue abierto $limite_cierre s después de pedirle el cierre" >&2; exit 1; }
+r=0
+wait "$hijo" || r=$?
+hijo=""
 wait "$cola" || true
 cola=""
 
 # The test group's packages in the root: none may have been asked for; one
 # that a package of the program's depends on comes all the same (GTK's
 # pictures bring shared-mime-info), and is only told.
-# (a line naming a package as each release calls it, a|b, gives both names)
-mapfile -t de_pruebas < <(awk '$1 == "test" { n = split($2, nombres, "|"); for (i = 1; i <= n; i++) print nombres[i] }' \
-  "$raiz/root/tablexo/scripts/packages.txt")
 pedidos=$(chroot "$raiz" apt-mark showmanual)
 sobran=()
 dependencias=()
-for p in "${de_pruebas[@]}"; do
-  # shellcheck disable=SC2016
-  chroot "$raiz" dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || continue
+while read -r p; do
   if grep -qx -- "$p" <<<"$pedidos"; then sobran+=("$p"); else dependencias+=("$p"); fi
-done
+done < <(paquetes_de "$raiz/root/tablexo/scripts/packages.txt" test | while read -r q; do instalados "$q" "$raiz"; done)
 
 echo "== figures (run)"
 echo "time to the window: $a_la_ventana s from ./scripts/run.sh's start (limit $limite_ventana s), $(desde "$inicio") s in all"

@@ -5,23 +5,18 @@
 # Usage: install-deps.sh GROUP...   e.g. install-deps.sh build run
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/paquetes.sh"
 lista=$here/packages.txt
 [ $# -gt 0 ] || { echo "Uso: $0 GRUPO... (build, run, package, test, fresh)" >&2; exit 2; }
-grupos=$(awk '!/^[[:space:]]*(#|$)/ { print $1 }' "$lista" | sort -u)
+grupos=$(grupos_de "$lista")
 for g in "$@"; do
   grep -qx -- "$g" <<<"$grupos" || { echo "$0: no hay un grupo «$g» en $lista" >&2; exit 2; }
 done
-mapfile -t wanted < <(awk -v pedidos=" $* " '!/^[[:space:]]*(#|$)/ && index(pedidos, " " $1 " ") { print $2 }' "$lista" | sort -u)
-# instalado <name>: the package is installed under that name.
-instalado() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 missing=()
-for linea in "${wanted[@]}"; do
-  # A line may name a package as each release calls it (a|b): any of them counts.
-  IFS='|' read -ra nombres <<<"$linea"
-  hay=""
-  for p in "${nombres[@]}"; do instalado "$p" && { hay=1; break; }; done
-  [ -n "$hay" ] || missing+=("${nombres[0]}")
-done
+while read -r paquete; do
+  # A package named as each release calls it (a|b) is installed under its first name.
+  [ -n "$(instalados "$paquete")" ] || missing+=("${paquete%%|*}")
+done < <(paquetes_de "$lista" "$@")
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Instalando paquetes: ${missing[*]}"
 sudo=""

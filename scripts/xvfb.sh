@@ -4,34 +4,38 @@
 # that the windows are framed, minimised, moved between desktops and closed
 # as on a person's desktop.
 
-# abrir_pantalla <width>x<height> [<dots per inch>]: Xvfb on a free display
-# of that size, and openbox on it with its own default settings (four
-# desktops), whatever the person's are. Sets DISPLAY, XVFB_PID and WM_PID;
-# the caller stops both. A start that fails (a server that does not come,
-# a window manager that ends or does not answer) is told on standard error
-# with what they wrote, and tried again on a new display, three times in all:
-# what is tested runs on the display, not the starting of it.
-abrir_pantalla() {
-  abrir_pantalla_con arrancar_xvfb "$@"
-}
-arrancar_xvfb() { # <log folder> <width>x<height> [<dots per inch>]
-  Xvfb -displayfd 3 -screen 0 "$2x24" ${3:+-dpi "$3"} -nolisten tcp 3>"$1/pantalla" >"$1/xvfb" 2>&1 &
-}
+source "$(dirname "${BASH_SOURCE[0]}")/procesos.sh"
 
-# abrir_pantalla_de_dos_monitores <first> <second>: as abrir_pantalla, but an
-# Xorg server with the dummy video driver, whose Xinerama shows two monitors
-# side by side, the second right of the first, their tops level: each
-# 1280x1024 or 1920x1080. (Xvfb's Xinerama puts every screen at 0,0.)
-abrir_pantalla_de_dos_monitores() {
-  abrir_pantalla_con arrancar_xorg_doble "$@"
+# servidor_x <folder> <server> [<its arguments...>]: starts that X server on a
+# display it chooses itself (-displayfd), what it writes kept in
+# <folder>/servidor; sets SERVIDOR_PID, and DISPLAY once the server names its
+# display. 1 when it has named none in 20 s, or has ended first: the caller
+# stops it and tells what it wrote.
+servidor_x() {
+  local carpeta=$1
+  shift
+  rm -f "$carpeta/pantalla"
+  "$@" -displayfd 3 3>"$carpeta/pantalla" >"$carpeta/servidor" 2>&1 &
+  SERVIDOR_PID=$!
+  esperar_a 20 pantalla_nombrada "$carpeta/pantalla" || return 1
+  export DISPLAY=":$(head -n1 "$carpeta/pantalla")"
 }
-arrancar_xorg_doble() { # <log folder> <first> <second>
+pantalla_nombrada() { [ -s "$1" ] || { corre "$SERVIDOR_PID" && return 1; return 2; }; }
+
+# xvfb <folder> <width>x<height> [<dots per inch>]: servidor_x with Xvfb, one
+# screen of that size.
+xvfb() { servidor_x "$1" Xvfb -screen 0 "$2x24" ${3:+-dpi "$3"} -nolisten tcp; }
+
+# xorg_de_dos_monitores <folder> <first> <second>: servidor_x with an Xorg
+# server and the dummy video driver, whose Xinerama shows two monitors side
+# by side, the second right of the first, their tops level, each 1280x1024 or
+# 1920x1080. (Xvfb's Xinerama puts every screen at 0,0.)
+xorg_de_dos_monitores() {
   configuracion_de_dos_monitores "$2" "$3" >"$1/xorg.conf"
-  Xorg -displayfd 3 -config "$1/xorg.conf" -noreset -nolisten tcp -logfile "$1/xorg.log" \
-    3>"$1/pantalla" >"$1/xvfb" 2>&1 &
+  servidor_x "$1" Xorg -config "$1/xorg.conf" -noreset -nolisten tcp -logfile "$1/xorg.log"
 }
 configuracion_de_dos_monitores() { # <first> <second>
-  local n
+  local n modo
   cat <<FIN
 Section "ServerFlags"
   Option "AutoAddDevices" "false"
@@ -45,8 +49,15 @@ Section "Monitor"
   Modeline "1280x1024" 108.00 1280 1328 1440 1688 1024 1025 1028 1066
   Modeline "1920x1080" 148.50 1920 2008 2052 2200 1080 1084 1089 1125
 EndSection
+Section "ServerLayout"
+  Identifier "l"
+  Screen 0 "s0"
+  Screen 1 "s1" RightOf "s0"
+EndSection
 FIN
   for n in 0 1; do
+    modo=$1
+    [ "$n" -eq 0 ] || modo=$2
     cat <<FIN
 Section "Device"
   Identifier "d$n"
@@ -60,84 +71,76 @@ Section "Screen"
   DefaultDepth 24
   SubSection "Display"
     Depth 24
-    Modes "$( [ $n -eq 0 ] && echo "$1" || echo "$2")"
+    Modes "$modo"
   EndSubSection
 EndSection
 FIN
   done
-  cat <<FIN
-Section "ServerLayout"
-  Identifier "l"
-  Screen 0 "s0"
-  Screen 1 "s1" RightOf "s0"
-EndSection
-FIN
 }
 
-# abrir_pantalla_con <start command> <its arguments...>: the display that the
-# command starts in the background (given the log folder, where it writes
-# the display's number to "pantalla" and its output to "xvfb"), with
-# openbox on it, tried three times as abrir_pantalla says.
-abrir_pantalla_con() {
-  local intento registro pantalla arranque=$1
+# abrir_pantalla <start> [<arguments...>]: a server started by <start> (xvfb,
+# or another command that starts one through servidor_x), given a folder for
+# what it writes and the arguments, and openbox on its display with its own
+# default settings (four desktops), whatever the person's are. Sets DISPLAY,
+# SERVIDOR_PID and WM_PID; cerrar_pantalla stops both, and belongs in the
+# caller's exit trap, which an interruption (INT, TERM, HUP) during the start
+# runs too, so that nothing of the start is left behind.
+# A start that fails (a server that does not come, a window manager that ends
+# or does not answer) is told on standard error with what they wrote, and
+# tried again on a new display, three times in all: what is tested runs on the
+# display, not the starting of it.
+abrir_pantalla() {
+  local inicio=$1 intento senales r=1
   shift
-  registro=$(mktemp -d)
+  senales=$(trap -p INT TERM HUP)
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+  REGISTRO_PANTALLA=$(mktemp -d)
   for intento in 1 2 3; do
-    XVFB_PID="" WM_PID=""
-    pantalla=$registro/pantalla
-    rm -f "$pantalla"
-    "$arranque" "$registro" "$@"
-    XVFB_PID=$!
-    if esperar_a 10 test -s "$pantalla"; then
-      export DISPLAY=":$(head -n1 "$pantalla")"
-      openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$registro/openbox" 2>&1 &
+    SERVIDOR_PID="" WM_PID=""
+    if "$inicio" "$REGISTRO_PANTALLA" "$@"; then
+      openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$REGISTRO_PANTALLA/openbox" 2>&1 &
       WM_PID=$!
-      if esperar_a 20 gestor_en_marcha; then
-        rm -rf "$registro"
-        return 0
-      fi
+      esperar_a 20 gestor_en_marcha && { r=0; break; }
       echo "openbox no ha arrancado en $DISPLAY (intento $intento de 3)$(corre "$WM_PID" || echo ', ha terminado'); escribió:" >&2
-      cat "$registro/openbox" >&2
+      cat "$REGISTRO_PANTALLA/openbox" >&2
     else
-      echo "El servidor X no ha arrancado (intento $intento de 3)" >&2
+      echo "$inicio: el servidor no ha arrancado (intento $intento de 3)" >&2
     fi
-    echo "(el servidor X escribió:)" >&2
-    cat "$registro/xvfb" >&2
-    [ ! -f "$registro/xorg.log" ] || grep -E '^\((EE|WW)\)' "$registro/xorg.log" >&2 || true
-    kill "$WM_PID" "$XVFB_PID" 2>/dev/null || true
-    wait "$WM_PID" "$XVFB_PID" 2>/dev/null || true
+    echo "(el servidor escribió:)" >&2
+    cat "$REGISTRO_PANTALLA/servidor" >&2
+    parar_pantalla
   done
-  rm -rf "$registro"
-  return 1
+  rm -rf "$REGISTRO_PANTALLA"
+  REGISTRO_PANTALLA=""
+  trap - INT TERM HUP
+  eval "$senales"
+  return "$r"
 }
+REGISTRO_PANTALLA=""
+SERVIDOR_PID=""
+WM_PID=""
 
 # openbox answers for the display: it has said so on the root window; 2 once
 # it has ended.
 gestor_en_marcha() { corre "$WM_PID" || return 2; wmctrl -m >/dev/null 2>&1; }
 
-# corre <process id>: the process still runs (an ended child stays a zombie
-# until waited for, which kill -0 does not tell apart).
-corre() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/.*) //; s/ .*//' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
-
-# esperar_a <seconds> <command...>: polls the command every tenth of a second
-# until it succeeds, for that long at most; a status of 2 ends it at once.
-esperar_a() {
-  local veces=$(($1 * 10)) r
-  shift
-  while :; do
-    r=0
-    "$@" || r=$?
-    [ "$r" -ne 0 ] || return 0
-    [ "$r" -ne 2 ] && [ "$veces" -gt 0 ] || return 1
-    veces=$((veces - 1))
-    sleep 0.1
-  done
+parar_pantalla() { # the window manager and the server, ended and waited for
+  kill $WM_PID $SERVIDOR_PID 2>/dev/null || true
+  wait $WM_PID $SERVIDOR_PID 2>/dev/null || true
+}
+# cerrar_pantalla: parar_pantalla, and the folder of a start that was
+# interrupted removed.
+cerrar_pantalla() {
+  parar_pantalla
+  [ -z "$REGISTRO_PANTALLA" ] || rm -rf "$REGISTRO_PANTALLA"
+  REGISTRO_PANTALLA=""
 }
 
 # start_xvfb: the display of a whole run of the tests, stopped when the
 # script exits.
 start_xvfb() {
-  XVFB_PID="" WM_PID=""
-  trap 'kill $WM_PID $XVFB_PID 2>/dev/null || true' EXIT
-  abrir_pantalla 1280x1024
+  trap cerrar_pantalla EXIT
+  abrir_pantalla xvfb 1280x1024
 }

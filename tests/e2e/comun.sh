@@ -11,6 +11,14 @@
 # did not come, a picture of the screen beside it (e2e_fallo_<test>.ppm in the
 # build tree) and what the program wrote on its standard error. A wait also
 # fails at once, with the program's exit code, when the program has ended.
+#
+# An action that may be lost on its way (a key that reaches a dialog before
+# the dialog reads its keyboard, a request to the window manager) is repeated
+# until its effect shows, within the wait (repetir_hasta), not sent once and
+# then waited on: the tests run on a loaded machine. Only an action that is
+# safe to repeat is repeated, and only while its effect has not shown; one
+# that changes the match (a click that plays, a key that moves the mark) is
+# sent once.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
@@ -45,21 +53,21 @@ fallo() {
 
 # ---- waiting ----
 
-# hasta <seconds> <command...>: polls the command every tenth of a second
-# until it succeeds (0); 1 once the time is up, 2 as soon as the program in
-# PID has ended (then waited for: its code in codigo).
+# hasta <seconds> <command...>: esperar_a the command (0 once it succeeds, 1
+# once the time is up), 2 as soon as the program in PID has ended (then
+# waited for: its code in codigo).
 hasta() {
-  # (microseconds; the clock's decimal sign follows the locale)
-  local fin=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+  local segundos=$1
   shift
-  until "$@"; do
-    if [ -n "$PID" ] && ! vivo; then
-      terminado
-      return 2
-    fi
-    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$fin" ] || return 1
-    sleep 0.1
-  done
+  esperar_a "$segundos" mientras_vive "$@"
+}
+mientras_vive() { # <command...>: its success; 2 once the program in PID has ended
+  "$@" && return 0
+  if [ -n "$PID" ] && ! vivo; then
+    terminado
+    return 2
+  fi
+  return 1
 }
 
 # esperar <what> <seconds> <command...>: hasta, failing the test with <what>
@@ -78,7 +86,27 @@ no_llego() { # <hasta's status> <what> <seconds>: the failure that status stands
   esac
 }
 
-no_corre() { ! corre "$1"; }
+# repetir_hasta <what> <seconds> <action...> -- <condition...>: does the
+# action, and again each time the condition has not come within a pause that
+# grows from 2 s, until it comes; fails the test with <what> when it has not
+# come in <seconds>. The action must be one that is safe to repeat.
+repetir_hasta() {
+  local que=$1 segundos=$2 accion=() pausa=2 fin resto r
+  shift 2
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do accion+=("$1"); shift; done
+  shift
+  fin=$((${EPOCHREALTIME//[!0-9]/} + segundos * 1000000))
+  while :; do
+    "${accion[@]}" || true   # (a window that has gone refuses it: the condition tells)
+    r=0
+    resto=$(((fin - ${EPOCHREALTIME//[!0-9]/}) / 1000000 + 1))
+    hasta $((pausa < resto ? pausa : resto)) "$@" || r=$?
+    [ "$r" -eq 1 ] && [ "${EPOCHREALTIME//[!0-9]/}" -lt "$fin" ] || break
+    pausa=$((pausa + 1))
+  done
+  no_llego $r "$que" "$segundos"
+}
+
 vivo() { [ -n "$PID" ] && corre "$PID"; }   # the program in PID still runs
 
 # terminado [<seconds>]: waits (10 s at most) for the program in PID to end;
@@ -99,10 +127,8 @@ terminado() {
 # inch when they are given (Xft.dpi, as a desktop does for its scale); it and
 # openbox are stopped at exit.
 pantalla_propia() {
-  XVFB_PID=""
-  WM_PID=""
-  trap 'limpiar; kill $WM_PID $XVFB_PID 2>/dev/null || true' EXIT
-  abrir_pantalla "$@" || fallo "no se pudo abrir una pantalla con openbox"
+  trap 'limpiar; cerrar_pantalla' EXIT
+  abrir_pantalla xvfb "$@" || fallo "no se pudo abrir una pantalla con openbox"
   [ -n "${2:-}" ] || return 0
   # After the window manager: the server forgets its resources when its last
   # client leaves, as xrdb does.
@@ -177,7 +203,6 @@ marco() {
   IFS=, read -r izq der arr aba <<<"${extension:-0,0,0,0}"
   echo "$((x - izq)) $((y - arr))"
 }
-marco_es() { [ "$(marco "$1")" = "$2" ]; }
 
 # dentro_de_la_pantalla <window>: its frame lies wholly on the screen.
 dentro_de_la_pantalla() {
@@ -191,19 +216,14 @@ dentro_de_la_pantalla() {
 # ---- the window manager: minimising, restoring, desktops, its close box ----
 minimizada() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 minimizar() {
-  xdotool windowminimize "$1"
-  esperar "la ventana minimizada" 10 minimizada "$1"
+  repetir_hasta "la ventana minimizada" 10 xdotool windowminimize "$1" -- minimizada "$1"
   esperar "la ventana fuera de la pantalla" 10 no_visible "$1"
 }
-restaurar() {
-  wmctrl -i -a "$1"
-  esperar "la ventana restaurada" 10 es_visible "$1"
-}
+restaurar() { repetir_hasta "la ventana restaurada" 10 wmctrl -i -a "$1" -- es_visible "$1"; }
 escritorio_actual_es() { wmctrl -d | grep -q "^$1 *\*"; }
 escritorio() { # <n>: the window manager shows desktop n (the first again at exit)
   escritorio_cambiado=1
-  wmctrl -s "$1"
-  esperar "el escritorio $1" 10 escritorio_actual_es "$1"
+  repetir_hasta "el escritorio $1" 10 wmctrl -s "$1" -- escritorio_actual_es "$1"
 }
 
 # ---- closing ----
@@ -257,12 +277,19 @@ escribir_en() {
   xdotool key Return
 }
 
-# aceptar <box>: dismisses a message box with Return and waits until it has gone.
-aceptar() {
-  enfocar "$1" Return
-  xdotool key Return
-  esperar "el cierre del mensaje" 10 no_visible "$1"
+# pulsar <window> <keys...>: the keys typed into the window if it is still on
+# the screen, nothing otherwise: an action for repetir_hasta, whose window
+# goes once the keys have taken effect.
+pulsar() {
+  local w=$1
+  shift
+  wmctrl -i -a "$w" 2>/dev/null || true
+  timeout 5 xdotool windowfocus --sync "$w" 2>/dev/null && es_visible "$w" || return 0
+  xdotool key --delay 250 "$@"
 }
+
+# aceptar <box>: dismisses a message box with Return and waits until it has gone.
+aceptar() { repetir_hasta "el cierre del mensaje" 10 pulsar "$1" Return -- no_visible "$1"; }
 
 # gtk_abierto_y_cancelado <window>: opens the Abrir dialog from it, which
 # must be the desktop's (GTK starts with it), and cancels it with Escape.
@@ -273,9 +300,7 @@ gtk_abierto_y_cancelado() {
   d=$(dialogo "Abrir")
   xprop -id "$d" WM_WINDOW_ROLE | grep -q GtkFileChooserDialog ||
     fallo "el diálogo Abrir no es el del escritorio (¿falta GTK 2?)"
-  enfocar "$d" Escape
-  xdotool key Escape
-  esperar "el cierre del diálogo Abrir" 15 no_hay_dialogo "Abrir"
+  repetir_hasta "el cierre del diálogo Abrir" 15 pulsar "$d" Escape -- no_hay_dialogo "Abrir"
 }
 
 # ---- installing and starting the program ----
@@ -349,8 +374,7 @@ hay_ventana_nueva() { ventanas | grep -qvxF "$1"; }
 # idle, or it fails saying <what> did not come.
 atendido() {
   otra_ventana "$1" "$2"
-  pedir_cierre "$NUEVA"
-  esperar "el cierre de la ventana abierta para $2" 10 no_visible "$NUEVA"
+  repetir_hasta "el cierre de la ventana abierta para $2" 10 pedir_cierre "$NUEVA" -- no_visible "$NUEVA"
 }
 
 # sin_otros_errores: fails the test if the program wrote anything on its

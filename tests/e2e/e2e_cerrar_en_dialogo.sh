@@ -66,8 +66,7 @@ for caso in "${casos[@]}"; do
   es_visible "$D" || fallo "el diálogo se fue sin que nadie lo acabara"
 
   if [ "$fin" = cancelar ]; then
-    enfocar "$D" Escape
-    xdotool key Escape
+    repetir_hasta "el cierre del diálogo cancelado" 10 pulsar "$D" Escape -- no_visible "$D"
   elif [ "$fin" = fallido ]; then
     escribir_en "$D" roto
   elif [ "$orden" = Cargar ]; then

@@ -40,9 +40,7 @@ esperar_fichero "$tmp/trabajo/escritorio.jt2" 8 15
 esperar "el cierre del diálogo" 15 no_hay_dialogo "Guardar como"
 
 abrir_dialogo "$W" "alt+p c c Return" "Abrir"
-enfocar "$D" Escape
-xdotool key Escape
-esperar "el cierre del diálogo" 15 no_hay_dialogo "Abrir"
+repetir_hasta "el cierre del diálogo" 15 pulsar "$D" Escape -- no_hay_dialogo "Abrir"
 
 terminar teclas "$W" alt+s
 sin_otros_errores

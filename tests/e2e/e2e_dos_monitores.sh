@@ -18,9 +18,8 @@
 set -euo pipefail
 source "$(dirname "$0")/comun.sh"
 
-XVFB_PID="" WM_PID=""
-trap 'limpiar; kill $WM_PID $XVFB_PID 2>/dev/null || true' EXIT
-abrir_pantalla_de_dos_monitores "$2" "$3" || fallo "no se pudo abrir una pantalla de dos monitores con openbox"
+trap 'limpiar; cerrar_pantalla' EXIT
+abrir_pantalla xorg_de_dos_monitores "$2" "$3" || fallo "no se pudo abrir una pantalla de dos monitores con openbox"
 empezar_prueba "$1"
 export TABLEXO_DIALOGO_FLTK=1
 

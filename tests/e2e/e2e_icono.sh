@@ -44,8 +44,6 @@ teclas "$W2" alt+p i u
 esperar "el mensaje" 10 hay_mensaje
 M=$(mensaje | head -n1)
 comprobar_icono "$M" "el mensaje"
-xdotool windowfocus --sync "$M"
-xdotool key Return
-esperar "el cierre del mensaje" 10 no_hay_mensaje
+aceptar "$M"
 terminar teclas "$W" alt+s
 echo "e2e icono: bien"

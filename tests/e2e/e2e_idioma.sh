@@ -44,18 +44,7 @@ dialogo_guardar() {
 }
 
 cerrar_dialogo() {
-  # A key may reach the dialog before the window manager has given it the
-  # focus: Escape again, a few times, until the dialog goes.
-  local intento r=1
-  for intento in 1 2 3; do
-    wmctrl -i -a "$D" 2>/dev/null || true
-    xdotool windowfocus --sync "$D" 2>/dev/null || true
-    xdotool key Escape
-    r=0
-    hasta 5 no_hay_dialogo "$1" || r=$?
-    [ "$r" -eq 1 ] || break
-  done
-  no_llego "$r" "el cierre del diálogo" 15
+  repetir_hasta "el cierre del diálogo" 15 pulsar "$D" Escape -- no_hay_dialogo "$1"
   teclas "$W" alt+s
   wait "$PID" || true
   PID=""

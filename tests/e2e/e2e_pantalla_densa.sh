@@ -158,9 +158,7 @@ doble_de "$M" "$ancho_mensaje" "$alto_mensaje" ||
   fallo "el mensaje no es el doble de grande que a escala 1 (${ancho_mensaje} x $alto_mensaje): $(geometria "$M")"
 sleep 0.5
 capturar mensaje
-xdotool windowfocus --sync "$M"
-xdotool key Return
-esperar "el cierre del mensaje" 10 no_hay_mensaje
+aceptar "$M"
 
 # Othello there: 369 x 378, twice as large, with its two lines below the board.
 teclas "$W2" alt+j o

@@ -51,8 +51,7 @@ ajustada 3
 TABLEXO_ESCALA=2 ajustada 2
 ajustada 3 --escala=3
 contexto=""
-kill "$WM_PID" "$XVFB_PID" 2>/dev/null || true
-wait "$WM_PID" "$XVFB_PID" 2>/dev/null || true
+cerrar_pantalla
 
 # ---- the work area, not the screen ----
 pantalla_propia 1280x1200 192

@@ -19,8 +19,8 @@ perdida() {
   arrancar
   [ -z "${2:-}" ] || "$2" "$W"
   local nombre=$DISPLAY
-  kill "$XVFB_PID"
-  wait "$XVFB_PID" 2>/dev/null || true
+  kill "$SERVIDOR_PID"
+  wait "$SERVIDOR_PID" 2>/dev/null || true
   unset DISPLAY   # its server is gone: no picture of the screen
   terminado 15
   kill "$WM_PID" 2>/dev/null || true

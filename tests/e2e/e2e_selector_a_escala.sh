@@ -182,8 +182,7 @@ for n in 1 2 3; do
   F=$(dialogo "Organizar favoritos")
   esperar "la caja de los favoritos sobre el selector" 10 centrada_sobre "$F" "$D"
   tamano[favoritos@$n]=$(geometria "$F" | cut -d' ' -f3-)
-  teclas "$F" Escape
-  esperar "el cierre de los favoritos" 10 no_hay_dialogo "Organizar favoritos"
+  repetir_hasta "el cierre de los favoritos" 10 pulsar "$F" Escape -- no_hay_dialogo "Organizar favoritos"
 
   # A file's name cannot become a folder's: the reason in a box.
   carpeta_nueva

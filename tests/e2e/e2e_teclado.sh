@@ -99,9 +99,7 @@ done
 M=$(mensaje | head -n1)
 sleep 0.5
 anuncio=$(texto_de "$M" spa)
-xdotool windowfocus --sync "$M"
-xdotool key Return
-esperar "el cierre del anuncio" 10 no_hay_mensaje
+aceptar "$M"
 sleep 0.3
 final=$(tres "$W")
 echo "Tres en Raya con el teclado, $movimientos jugadas: «$anuncio»" $final

@@ -14,13 +14,12 @@ ARRANQUES=30
 
 instalar
 
-XVFB_PID=""
 ocupados=()
 parar_servidor() {
-  [ -n "$XVFB_PID" ] || return 0
-  kill "$XVFB_PID" 2>/dev/null || true
-  wait "$XVFB_PID" 2>/dev/null || true
-  XVFB_PID=""
+  [ -n "$SERVIDOR_PID" ] || return 0
+  kill "$SERVIDOR_PID" 2>/dev/null || true
+  wait "$SERVIDOR_PID" 2>/dev/null || true
+  SERVIDOR_PID=""
 }
 trap 'limpiar; parar_servidor; kill "${ocupados[@]}" 2>/dev/null || true' EXIT
 
@@ -33,14 +32,7 @@ done
 
 # servidor: a fresh bare Xvfb, its display in DISPLAY; the program will be its
 # first client.
-servidor() {
-  local f=$tmp/pantalla
-  rm -f "$f"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$f" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  hasta 20 test -s "$f" || fallo "Xvfb no ha arrancado"
-  export DISPLAY=":$(head -n1 "$f")"
-}
+servidor() { xvfb "$tmp" 1280x1024 || fallo "Xvfb no ha arrancado: $(cat "$tmp/servidor")"; }
 
 # A connection of the test's own keeps the server from resetting, and would
 # hide what is looked for. So the windows are looked for only once the

@@ -26,8 +26,7 @@ teclas "$V" alt+p i o   # the computer opens, after a pause in which...
 # the main window until a window opens, which shows the program serving it
 # again; the windows so opened are closed.
 antes=$(ventanas)
-otra_abierta() { teclas "$W" alt+o && hasta 2 hay_ventana_nueva "$antes"; }
-esperar "otra ventana tras la pausa" 20 otra_abierta
+repetir_hasta "otra ventana tras la pausa" 20 teclas "$W" alt+o -- hay_ventana_nueva "$antes"
 for N in $(ventanas | grep -vxF "$antes"); do
   pedir_cierre "$N"
   esperar "el cierre de la otra ventana" 10 no_visible "$N"
